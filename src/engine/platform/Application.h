@@ -1,0 +1,62 @@
+// The running program: the World, the window and the loop that joins them. The game calls Run; tools make a headless
+// one, step it on virtual time and draw only when they want a picture.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Display;
+class World;
+
+class Application {
+public:
+    struct Options {
+        std::string title;
+        std::string icon;  // a sprite's path
+        int width = 1280, height = 720;
+        bool headless = false;              // no window and no sound
+        std::filesystem::path dataFolder;   // empty for the user's own
+        std::filesystem::path assetFolder;  // empty for Platform::AssetFolder()
+    };
+
+    // Of the last step and the last drawing.
+    struct Statistics {
+        int drawCalls = 0, triangles = 0;
+        double stepSeconds = 0;    // game logic
+        double buildSeconds = 0;   // layout and building the draw list
+        double renderSeconds = 0;  // the graphics driver
+    };
+
+    // Registers the engine's components. Throws a one-line message if the assets, font or display are missing.
+    explicit Application(Options options);
+    // Fires Platform::Quitting, then destroys the world.
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Steps and draws in real time until the game is asked to quit.
+    void Run();
+    // Delivers the window's events and runs one frame, without drawing.
+    void Step(float seconds);
+    // Draws the world and then the canvases, and shows them if there is a window.
+    void Draw();
+    // Draws into a PNG file. Throws if it cannot be written.
+    void Screenshot(const std::filesystem::path& file);
+
+    const Statistics& Stats() const { return statistics; }
+
+private:
+    void PumpEvents();
+    Display& OpenDisplay();
+    void Paint();
+
+    Options options;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<World> world;
+    Statistics statistics;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void ThrowUnwritable(int cause, const fs::path& file) {
+    throw std::system_error(cause, std::generic_category(), "cannot write " + file.string());
+}
+
+bool WriteAll(int descriptor, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = write(descriptor, contents.data(), contents.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) contents.remove_prefix(written);
+    }
+    return true;
+}
+
+// A rename is only durable once its folder is.
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+}  // namespace
+
+void WriteFileAtomically(const fs::path& file, std::string_view contents) {
+    std::string temporary = file.string() + ".XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0) ThrowUnwritable(errno, file);
+    const bool isWritten =
+        WriteAll(descriptor, contents) && fsync(descriptor) == 0 && rename(temporary.c_str(), file.c_str()) == 0;
+    const int cause = errno;
+    close(descriptor);
+    if (!isWritten) {
+        unlink(temporary.c_str());
+        ThrowUnwritable(cause, file);
+    }
+    SyncFolder(fs::absolute(file).parent_path());
+}
+
+FileLock::FileLock(const fs::path& file, Mode mode)
+    : descriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    if (descriptor < 0) ThrowUnwritable(errno, file);
+    do {
+        isHeld = flock(descriptor, mode == Mode::Try ? LOCK_EX | LOCK_NB : LOCK_EX) == 0;
+    } while (!isHeld && errno == EINTR);
+}
+
+FileLock::~FileLock() {
+    close(descriptor);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// Writing files that must survive a crash or a power cut, and keeping two processes from writing the same ones.
+// Both may be used from any thread.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+
+// Afterwards the file holds either all of its old contents or all of the new. Throws if it cannot be written.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+
+// An exclusive claim on a lock file, which ends with this object or with the process.
+class FileLock {
+public:
+    enum class Mode { Try, Wait };
+
+    // Makes the file if need be, and throws if it cannot.
+    explicit FileLock(const std::filesystem::path& file, Mode mode = Mode::Try);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // False if someone else had it.
+    bool IsHeld() const { return isHeld; }
+
+private:
+    int descriptor;
+    bool isHeld;
+};
+
+}  // namespace engine

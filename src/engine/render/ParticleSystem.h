@@ -1,0 +1,78 @@
+// Throws out small pictures, in the world or on a canvas; docs/rendering.md lists the template's fields.
+// A particle is only a birth time and a seed from which drawing works out the rest, so a system that nobody draws
+// costs next to nothing, and the game's own random numbers are never touched.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Particles start inside a Circle or Box and fly along `direction`, or start on a Ring and fly outwards.
+BOOST_DEFINE_ENUM_CLASS(EmitterShape, Circle, Box, Ring)
+
+class ParticleSystem : public Renderer {
+public:
+    void Bind(Binder& bind) override;
+    void OnEnabled() override;
+    void OnFrame() override;
+    void OnDisabled() override;
+    // "Play" and "Stop".
+    bool OnMessage(std::string_view message) override;
+    void Draw(DrawList& list, const Affine& toScreen, Color ambient) const override;
+
+    // Both also reach the systems below this one. After Stop the living particles finish.
+    void Play();
+    void Stop();
+    bool IsPlaying() const { return isPlaying; }
+    float Duration() const { return duration; }
+    int ParticleCount() const { return static_cast<int>(particles.size()); }
+
+private:
+    struct Burst {
+        float time = 0;
+        int count = 0;
+    };
+    struct Particle {
+        Affine emitter;  // where the node was at birth, for world space
+        double birth;
+        std::uint32_t seed;
+    };
+
+    void Restart();
+    void EmitBursts(float from, float to);
+    void Emit(int count, float overSeconds);
+    void DrawParticle(DrawList& list, const Particle& particle, const Affine& toScreen, Color color) const;
+
+    // Each Vec2 named in the plural is a range from which every particle draws its own value.
+    const Sprite* sprite = nullptr;
+    float duration = 1;
+    bool loop = false;
+    bool playOnEnable = true;
+    bool prewarm = false;
+    bool worldSpace = false;
+    float rate = 0;
+    std::vector<Burst> bursts;
+    EmitterShape shape = EmitterShape::Circle;
+    Vec2 extent{0};
+    float direction = 90, spread = 360;
+    Vec2 lifetimes{1}, speeds{0}, sizes{1}, angles{0}, spins{0};
+    Vec2 gravity{0};
+    float drag = 0;
+    bool alignToMotion = false;
+    std::vector<Color> colors;
+    Curve sizeOverLife{{{0, 1}}};
+    Gradient colorOverLife;
+
+    std::vector<Particle> particles;  // oldest first
+    bool isPlaying = false;
+    double clock = 0;
+    float cycleTime = 0, owed = 0;
+    Vec2 lastPosition{0};
+    bool hasLastPosition = false;
+    std::uint32_t nextSeed = 0;
+};
+
+}  // namespace engine
