@@ -12,7 +12,6 @@ namespace engine {
 // clang-format off
 BOOST_DEFINE_ENUM_CLASS(Key, None,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     Space, Return, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End,
     Shift, Control, Alt, MouseLeft, MouseRight)
 // clang-format on
