@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace engine {
@@ -35,6 +37,15 @@ void SyncFolder(const fs::path& folder) {
 }
 
 }  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::error_code unreadable;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream || !fs::is_regular_file(file, unreadable)) return std::nullopt;
+    std::ostringstream contents;
+    contents << stream.rdbuf();
+    return std::move(contents).str();
+}
 
 void WriteFileAtomically(const fs::path& file, std::string_view contents) {
     std::string temporary = file.string() + ".XXXXXX";

@@ -1,11 +1,16 @@
-// Writing files that must survive a crash or a power cut, and keeping two processes from writing the same ones.
-// Both may be used from any thread.
+// Whole-file reads, writes that survive a crash or a power cut, and a lock that keeps two processes apart.
+// All of it may be used from any thread.
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
+
+// The whole file, or none if it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 // Afterwards the file holds either all of its old contents or all of the new. Throws if it cannot be written.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);

@@ -1,8 +1,6 @@
 #include "engine/resources/Resources.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/Strings.h"
 #include "engine/resources/Templates.h"
@@ -72,15 +70,6 @@ const AudioClip* Resources::FindClip(std::string_view path) {
     std::error_code unreadable;
     if (!fs::is_regular_file(FileOf(path, ".ogg"), unreadable)) return nullptr;
     return &clips.emplace(path, AudioClip{std::string(path)}).first->second;
-}
-
-std::optional<std::string> ReadFile(const fs::path& file) {
-    std::error_code unreadable;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream || !fs::is_regular_file(file, unreadable)) return std::nullopt;
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    return std::move(contents).str();
 }
 
 }  // namespace engine

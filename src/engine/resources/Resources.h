@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 
@@ -40,8 +41,5 @@ public:
     static const Sprite* FindSprite(std::string_view path);
     static const AudioClip* FindClip(std::string_view path);
 };
-
-// The whole file, or none if it cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 }  // namespace engine
