@@ -12,7 +12,7 @@ namespace engine {
 // clang-format off
 BOOST_DEFINE_ENUM_CLASS(Key, None,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Space, Return, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End,
+    Digit1, Digit2, Digit3, Space, Return, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End,
     Shift, Control, Alt, MouseLeft, MouseRight)
 // clang-format on
 

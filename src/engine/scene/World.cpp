@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/resources/Templates.h"
 #include "engine/tween/Tween.h"
@@ -56,6 +57,7 @@ World& World::Current() {
 }
 
 void World::Step(float seconds) {
+    AdvanceSceneLoad();  // one that a tap asked for since the last frame
     seconds = std::clamp(seconds, 0.0f, LongestFrame);
     ++Time::frame;
     Time::now += seconds;
@@ -81,6 +83,7 @@ void World::RunFixedTicks() {
     Time::delta = Time::FixedDelta;
     for (; untickedSeconds + tolerance >= Time::FixedDelta; untickedSeconds -= Time::FixedDelta) {
         scheduler.RunFixedTick();
+        Physics::RaiseContacts();
     }
 }
 

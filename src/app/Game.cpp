@@ -1,0 +1,24 @@
+#include "app/Game.h"
+
+#include "app/Systems.h"
+#include "engine/scene/World.h"
+#include "frame/helpers/Mathc.h"
+
+namespace {
+
+template <class Implementation>
+void Connect() {
+    static Implementation implementation;
+    Implementation::Connect(&implementation);
+}
+
+}  // namespace
+
+void Game::Start(std::optional<std::uint64_t> seed, std::string_view scene) {
+    if (seed) Mathc::Seed(*seed);
+    RegisterComponents();
+
+    Connect<GameHost>();
+
+    engine::World::LoadScene(scene);
+}

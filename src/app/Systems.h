@@ -1,0 +1,9 @@
+// Supplies the game frame with its systems, and with the settings and values that live in the layers above it.
+#pragma once
+
+#include "frame/FrameHost.h"
+
+class GameHost : public FrameHost {
+public:
+    void CreateSystems(GameSystem& game) override;
+};

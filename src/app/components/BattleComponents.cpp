@@ -1,0 +1,8 @@
+#include "app/components/Components.h"
+#include "engine/resources/Templates.h"
+
+using engine::Templates;
+
+void RegisterBattleComponents() {
+    // One line to a folder.
+}

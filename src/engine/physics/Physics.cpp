@@ -1,0 +1,165 @@
+#include "engine/physics/Physics.h"
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_distance.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <bit>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+constexpr float Hair = 0.01f;  // the thinnest shape that the collision routines take
+
+using PairKey = std::pair<std::uint32_t, std::uint32_t>;
+
+std::vector<Collider*> running;
+std::vector<PairKey> touching;  // sorted
+std::uint32_t lastActivation = 0;
+
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+
+class Solid {
+public:
+    explicit Solid(const Shape& shape) : isCircle(shape.radius > 0) {
+        transform.Set(ToB2(shape.center), shape.degrees * DegreesToRadians);
+        circle.m_radius = shape.radius;
+        if (!isCircle) polygon.SetAsBox(std::max(shape.halfSize.x, Hair), std::max(shape.halfSize.y, Hair));
+    }
+
+    const b2Shape* Get() const { return isCircle ? static_cast<const b2Shape*>(&circle) : &polygon; }
+    bool Overlaps(const Solid& other) const {
+        return b2TestOverlap(Get(), 0, other.Get(), 0, transform, other.transform);
+    }
+
+    b2Transform transform;
+
+private:
+    bool isCircle;
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+};
+
+std::vector<Ref<Collider>> Overlap(const Shape& shape, LayerMask layers, const Collider* except) {
+    const Rect bounds = shape.Bounds();
+    std::vector<Ref<Collider>> found;
+    for (Collider* collider : running) {
+        if (collider == except || !(layers & MaskOf(collider->Layer()))) continue;
+        const Shape other = collider->WorldShape();
+        if (bounds.Overlaps(other.Bounds()) && Solid(shape).Overlaps(Solid(other))) found.emplace_back(collider);
+    }
+    return found;
+}
+
+}  // namespace
+
+std::vector<Ref<Collider>> Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers) {
+    return Overlap({center, std::max(radius, Hair)}, layers, nullptr);
+}
+
+std::vector<Ref<Collider>> Physics::OverlapCollider(const Collider& collider, LayerMask layers) {
+    return Overlap(collider.WorldShape(), layers, &collider);
+}
+
+std::vector<CastHit> Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask layers) {
+    const Solid circle({origin, std::max(radius, Hair)});
+    std::vector<CastHit> hits;
+    for (Collider* collider : running) {
+        if (!(layers & MaskOf(collider->Layer()))) continue;
+        const Solid target(collider->WorldShape());
+        if (target.Overlaps(circle)) {
+            hits.push_back({collider, origin, 0});
+            continue;
+        }
+        b2ShapeCastInput input;
+        input.proxyA.Set(target.Get(), 0);
+        input.proxyB.Set(circle.Get(), 0);
+        input.transformA = target.transform;
+        input.transformB = circle.transform;
+        input.translationB = ToB2(Normalized(direction) * distance);
+        b2ShapeCastOutput output;
+        if (b2ShapeCast(&output, &input))
+            hits.push_back({collider, {output.point.x, output.point.y}, output.lambda * distance});
+    }
+    std::ranges::stable_sort(hits, {}, &CastHit::distance);
+    return hits;
+}
+
+std::vector<CastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers) {
+    return CircleCast(origin, 0, direction, distance, layers);
+}
+
+void Physics::Add(Collider& collider) {
+    collider.activation = ++lastActivation;
+    running.push_back(&collider);
+}
+
+void Physics::Remove(Collider& collider) {
+    collider.activation = 0;
+    std::erase(running, &collider);
+}
+
+void Physics::RaiseContacts() {
+    struct Placed {
+        Collider* collider;
+        Shape shape;
+        Rect bounds;
+    };
+    struct Contact {
+        PairKey key;
+        Collider *first, *second;
+    };
+
+    // Grouped by layer, so that a swarm of bullets that do not watch each other costs nothing.
+    static std::array<std::vector<Placed>, 32> layers;
+    for (auto& layer : layers) layer.clear();
+    for (Collider* collider : running) {
+        const Shape shape = collider->WorldShape();
+        layers.at(collider->Layer()).push_back({collider, shape, shape.Bounds()});
+    }
+
+    std::vector<Contact> contacts;
+    const auto test = [&contacts](const Placed& a, const Placed& b) {
+        if (&a == &b || !a.bounds.Overlaps(b.bounds) || !Solid(a.shape).Overlaps(Solid(b.shape))) return;
+        const auto [first, second] = std::ranges::minmax(a.collider, b.collider, {}, &Collider::activation);
+        contacts.push_back({{first->activation, second->activation}, first, second});
+    };
+    for (const auto& layer : layers) {
+        for (const Placed& watcher : layer) {
+            for (LayerMask rest = watcher.collider->watched; rest != 0; rest &= rest - 1) {
+                for (const Placed& other : layers[std::countr_zero(rest)]) test(watcher, other);
+            }
+        }
+    }
+    std::ranges::sort(contacts, {}, &Contact::key);
+    contacts.erase(std::ranges::unique(contacts, {}, &Contact::key).begin(), contacts.end());
+
+    const std::vector<PairKey> before = std::exchange(touching, {});
+    for (const Contact& contact : contacts) {
+        touching.push_back(contact.key);
+        if (std::ranges::binary_search(before, contact.key)) continue;
+        // A handler may have recycled either side.
+        const auto stillHolds = [&] {
+            return PairKey(contact.first->activation, contact.second->activation) == contact.key;
+        };
+        if (stillHolds()) Notify(*contact.first, *contact.second);
+        if (stillHolds()) Notify(*contact.second, *contact.first);
+    }
+}
+
+void Physics::Notify(Collider& collider, Collider& other) {
+    for (const Node* node : {&collider.GetNode(), collider.receiver.Get()}) {
+        // By index: a handler may add components.
+        for (size_t i = 0; node && i < node->Components().size(); ++i) {
+            Component& component = *node->Components()[i];
+            if (component.IsRunning() && other.IsRunning()) Guarded([&] { component.OnTriggerEnter(other); });
+        }
+    }
+}
+
+}  // namespace engine
