@@ -1,9 +1,29 @@
-// Forward declarations of the saved records. Monsters, item stacks, eggs and slots have identity: they are shared
-// through these pointers and are never copied implicitly.
+// Forward declarations of the records. Configuration records go by plain pointer, as they live for the process.
+// Monsters, item stacks, eggs and slots have identity: they are shared, and never copied implicitly.
 #pragma once
 
 #include <memory>
 #include <vector>
+
+class DataCacheSkill;
+class DataCacheSpawn;
+class DataEntity;
+class DataItem;
+class DataLevel;
+class DataMap;
+class DataPlot;
+class DataSceret;
+class DataSkill;
+class DataSpawn;
+class DataTalent;
+struct DataGoods;
+struct DataMapEnemy;
+struct DataMapEvent;
+struct DataMapItem;
+struct DataMapNPC;
+struct DataMapTask;
+struct DataSceretItem;
+struct DataStore;
 
 class GlobalCacheData;
 class SaveBagItem;
