@@ -39,6 +39,9 @@ public:
 
     explicit operator bool() const { return function && (!isOwned || owner); }
 
+    // True for copies of one callback.
+    bool operator==(const Callback& other) const { return function == other.function; }
+
     void operator()(Args... args) const {
         if (!*this) return;
         const auto running = function;  // the call may overwrite this very callback
@@ -66,6 +69,13 @@ public:
         }
         next->push_back(std::move(listener));
         listeners = std::move(next);
+    }
+
+    void Remove(const Callback<Args...>& listener) {
+        if (!listeners) return;
+        auto next = std::make_shared<Listeners>(*listeners);
+        std::erase(*next, listener);
+        listeners = next->empty() ? nullptr : std::move(next);
     }
 
     // Makes `listener` the only one.
