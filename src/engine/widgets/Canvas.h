@@ -21,7 +21,7 @@ public:
         bool Covers(Vec2 point) const;
     };
 
-    void Bind(Binder& bind) override { bind("order", order); }
+    void Bind(Binder& bind) override;
     void OnEnabled() override;
     void OnFrame() override { FitToScreen(); }
 

@@ -36,7 +36,4 @@ private:
     Insets inset;
 };
 
-// What is left of a rectangle within its insets.
-Rect Inside(const Rect& rect, const Insets& inset);
-
 }  // namespace engine

@@ -19,7 +19,7 @@ public:
     // The pointer went down on it and is still there.
     bool IsPressed() const;
 
-    void Affect(Placement& placement) const override;
+    void AffectLook(Placement& placement) const override;
     bool CatchesTaps() const override { return true; }
 
     // Points are screen pixels. A press ends in a tap unless it became a drag or left the control.

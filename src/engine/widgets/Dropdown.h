@@ -38,14 +38,14 @@ public:
     void OnTap(Vec2) override;
 
 private:
-    void AddEntry(const Node& pattern, int index);
+    Ref<Node> AddEntry(const Node& pattern, int index);
     void Close();
 
     std::vector<Option> options;
     int value = 0;
     Ref<Text> caption;
     Ref<Image> picture;
-    Ref<Node> popup;
+    Ref<Node> openList;
 };
 
 }  // namespace engine

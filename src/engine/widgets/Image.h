@@ -29,7 +29,7 @@ public:
 private:
     // Where the whole picture lies; with `cover` it reaches beyond the node's rectangle.
     Rect PictureRect(const Rect& rect) const;
-    Rect FilledPart(const Rect& rect) const;
+    Rect ShortenedBar(const Rect& picture) const;
 
     const Sprite* sprite = nullptr;
     bool isPlainColor = true;

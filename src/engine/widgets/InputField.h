@@ -1,5 +1,5 @@
 // A text that the player edits, shown in the part "Value"; the part "Placeholder" shows while it is empty.
-// While it has the focus a small menu offers select-all, copy and paste, so the clipboard needs no keyboard.
+// A tap also opens a small menu with select-all, copy and paste, so the clipboard needs no keyboard.
 #pragma once
 
 #include <string>
@@ -19,9 +19,8 @@ public:
 
     InputField() : Control(PressLook::None) {}
     void Bind(Binder& bind) override;
-    void OnFrame() override;
-    void OnDisabled() override;
-    bool OnMessage(std::string_view message) override;
+    void OnCreated() override;
+    void OnDisabled() override { ReleaseKeyboard(); }
 
     const std::string& GetText() const { return text; }
     // Notifies if that is a change.
@@ -41,9 +40,9 @@ public:
     void Compose(std::string_view composed);
     void OnKey(Key key, bool withShift, bool withControl);
 
-    void ClipChildren(Placement& placement) const override;
     void DrawOverChildren(DrawList& list, const Placement& placement) override;
     void OnPointerDown(Vec2 point) override;
+    void OnPointerUp() override { OpenMenu(); }
     bool TakesDrag(Vec2) const override { return true; }
     void OnDrag(Vec2 point, Vec2) override { MoveCaret(IndexAt(point), true); }
     bool OnWheel(Vec2 notches) override;
@@ -53,11 +52,19 @@ private:
     std::pair<int, int> Selection() const { return std::minmax(caret, anchor); }
     int IndexAt(Vec2 point) const;
     int IndexLinesAway(int lines) const;
+    // In the space of the shown text's node.
+    Rect CaretBox() const;
     void MoveCaret(int index, bool extendsSelection);
     std::u32string Accepted(std::string_view typed) const;
+    void ReplaceSelection(std::u32string_view characters);
     void Erase(int step);
-    void Copy() const;
+    void Copy();
+    void Paste();
     void OnShortcut(Key key);
+    void SelectAll();
+    void OpenMenu();
+    void CloseMenu();
+    void ReleaseKeyboard();
     void Show();
     void ScrollBy(Vec2 step);
 

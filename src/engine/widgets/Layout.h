@@ -10,8 +10,7 @@ namespace engine {
 
 class Layout {
 public:
-    static void Rebuild(Node& node);
-    static void Rebuild(Ref<Node> node) { Rebuild(*node); }
+    static void Rebuild(Ref<Node> node);
 };
 
 // How one child takes part in the layout around it.
@@ -61,6 +60,7 @@ protected:
 private:
     float ContentLength(int axis) const override;
     float ShareOf(const Node& item) const;
+    std::vector<float> LengthsAlong(const std::vector<Node*>& items) const;
     void ArrangeAlong();
     void ArrangeAcross();
 

@@ -20,6 +20,8 @@ public:
     // Scrolls just far enough to show a node of the content.
     void Reveal(const Node& node);
     void CenterOn(const Node& node);
+    // How much of the window the content leaves empty.
+    Vec2 SpareRoom() const { return glm::max(Window().Size() - BoundsOf(*content).Size(), 0.0f); }
     bool IsGliding() const;
     void Stop() { velocity = {}; }
 
@@ -40,7 +42,6 @@ private:
     Vec2 Overflow() const;
     Vec2 Progress() const;
     void MoveBy(Vec2 step);
-    void Confine(int axis);
 
     Ref<Node> content;
     glm::bvec2 scrolls{false, true};

@@ -29,11 +29,11 @@ public:
     void OnTap(Vec2 point) override;
     bool TakesDrag(Vec2 direction) const override;
     void OnDrag(Vec2 point, Vec2) override { MoveTo(point); }
-    void Arrange(int axis) override;
+    void OnArranged(int axis) override;
 
 private:
     int Axis() const { return from == FillFrom::Bottom || from == FillFrom::Top ? 1 : 0; }
-    // Where the handle's centre stands at the least and at the greatest value, along the axis.
+    // Where the handle's centre stands in its parent at the least and at the greatest value.
     std::pair<float, float> Travel() const;
     void MoveTo(Vec2 point);
 

@@ -26,10 +26,10 @@ public:
     float FontSize() const { return fontSize; }
     void SetFontSize(float value);
     void SetBold(bool value);
-    void SetAlignment(Alignment value) { align = value; }
+    void SetAlignment(Alignment value);
     void SetOutline(float width, Color color);
-    // Shows the text as it is: no tags, no shrinking. For what the player types.
-    void MakeLiteral(bool wraps);
+    // Shows the text as it is: no tags, and clipped instead of shrunk. For what the player types.
+    void MakeLiteral(bool wrapsLines);
 
     // The width without wrapping, and the height when wrapped at the node's width.
     Vec2 PreferredSize();
@@ -53,7 +53,9 @@ private:
     struct Cache;
 
     Cache& Cached() const;
-    float WrapWidth(float width) const;
+    TextLayout LayOut(float width, float scale = 1) const;
+    TextLayout LayOutWithin(Vec2 box) const;
+    void DrawGlyphs(DrawList& list, const Placement& placement, Vec2 origin, bool asOutline);
     float NaturalWidth();
     float HeightAt(float width);
 
@@ -67,6 +69,7 @@ private:
     bool isRich = true;
     bool wraps = true;
     bool shrinks = true;
+    bool clips = false;
     Fit fit;
     int visibleCharacters = std::numeric_limits<int>::max();
     Vec2 scroll{0};

@@ -19,11 +19,12 @@ struct Placement {
     Rect rect;         // the node's own rectangle
     Rect clip;         // screen pixels
     Color tint;
-    bool isGreyed = false;
     bool isInteractable = true;
     bool takesTaps = true;
 
     Rect VisibleBounds() const { return transform.Bounds(rect).Intersection(clip); }
+    // `area` is in the node's own space.
+    void ClipTo(const Rect& area) { clip = transform.Bounds(area).Intersection(clip); }
 };
 
 // A place within a rectangle, as fractions from its bottom left. Written "center", "left", "top-right" and so on.
@@ -50,6 +51,8 @@ class Widget {
 public:
     // Changes how this node and everything below it appears.
     virtual void Affect(Placement&) const {}
+    // The same for the eye alone: tap areas stay where they are.
+    virtual void AffectLook(Placement&) const {}
     // Narrows what can be seen of the nodes below.
     virtual void ClipChildren(Placement&) const {}
     virtual void Draw(DrawList&, const Placement&) {}
@@ -67,6 +70,18 @@ public:
 protected:
     ~Widget() = default;
 };
+
+// Calls `visit(component, widget)` for each enabled widget on the node itself.
+template <class Visit>
+void ForEachWidget(const Node& node, Visit visit) {
+    for (const auto& component : node.Components()) {
+        if (!component->IsEnabled() || component->IsDoomed()) continue;
+        if (auto* widget = dynamic_cast<Widget*>(component.get())) visit(*component, *widget);
+    }
+}
+
+// What is left of a rectangle within its insets.
+Rect Inside(const Rect& rect, const Insets& inset);
 
 // Binds an optional part of a composite widget: the node that the attribute names, else the first below of that name.
 template <class T>
