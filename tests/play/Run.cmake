@@ -1,0 +1,11 @@
+# Plays STEM.play on the emptied data folder DATA, and then STEM.2.play if there is one.
+file(REMOVE_RECURSE ${DATA})
+set(options --data-dir ${DATA})
+if(EXISTS ${STEM}.xml)
+    list(APPEND options --scene ${STEM}.xml)
+endif()
+foreach(script ${STEM}.play ${STEM}.2.play)
+    if(EXISTS ${script})
+        execute_process(COMMAND ${PLAYTEST} ${options} ${script} COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+endforeach()
