@@ -102,7 +102,8 @@ void Driver::HandOver() {
 }
 
 void Driver::SetDate(Date date, int hour) {
-    std::tm local{.tm_hour = hour, .tm_mday = date.day, .tm_mon = date.month - 1, .tm_year = date.year - 1900, .tm_isdst = -1};
+    std::tm local{
+        .tm_hour = hour, .tm_mday = date.day, .tm_mon = date.month - 1, .tm_year = date.year - 1900, .tm_isdst = -1};
     Time::SetCalendar(std::mktime(&local));
 }
 
@@ -248,7 +249,8 @@ void Driver::Monkey(int moves) {
     for (int move = 0; move < moves && !Platform::IsQuitRequested(); ++move) {
         const auto tappables = Sight().Tappables();
         const bool isBlind = tappables.empty() || below(20) == 0;
-        const Vec2 point = isBlind ? ToScreen(pairBelow(Canvas::ReferenceSize)) : tappables[random() % tappables.size()].point;
+        const Vec2 point =
+            isBlind ? ToScreen(pairBelow(Canvas::ReferenceSize)) : tappables[random() % tappables.size()].point;
         if (below(8) == 0) {
             DragFrom(point, pairBelow(Vec2(800)) - 400.0f);
         } else {

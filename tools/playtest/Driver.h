@@ -6,7 +6,6 @@
 #include <memory>
 #include <random>
 
-
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "playtest/Sight.h"

@@ -79,9 +79,8 @@ std::vector<Ref<Node>> Sight::FindText(std::string_view part) const {
 
 // The node's first widget on the screen; a mere holder is represented by what it holds.
 const Sight::Shown* Sight::FirstWithin(const Node& node) const {
-    const auto found = std::ranges::find_if(survey, [&](const Shown& shown) {
-        return shown.component->GetNode().IsWithin(node) && IsOnScreen(shown);
-    });
+    const auto found = std::ranges::find_if(
+        survey, [&](const Shown& shown) { return shown.component->GetNode().IsWithin(node) && IsOnScreen(shown); });
     return found == survey.end() ? nullptr : &*found;
 }
 

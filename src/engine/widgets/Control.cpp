@@ -29,7 +29,8 @@ void Control::AffectLook(Placement& placement) const {
     placement.tint = placement.tint * PressedTint;
     if (pressLook != PressLook::Shrink) return;
     const float shrink = std::min(ShrinkShare, MostShrink / std::max(placement.rect.width, placement.rect.height));
-    placement.transform = placement.transform * Affine{{1 - shrink, 0}, {0, 1 - shrink}, placement.rect.Center() * shrink};
+    placement.transform =
+        placement.transform * Affine{{1 - shrink, 0}, {0, 1 - shrink}, placement.rect.Center() * shrink};
 }
 
 }  // namespace engine

@@ -68,8 +68,8 @@ void Dropdown::OnTap(Vec2) {
     // The template gives the list's least width and its greatest height.
     Node& list = view->GetNode();
     Layout::Rebuild(list);
-    list.SetSize({std::max(list.Size().x, GetNode().WorldRect().width / Canvas::Scale()),
-                  list.Size().y - view->SpareRoom().y});
+    list.SetSize(
+        {std::max(list.Size().x, GetNode().WorldRect().width / Canvas::Scale()), list.Size().y - view->SpareRoom().y});
     popup::PlaceBeside(list, GetNode(), popup::Side::Below);
     view->CenterOn(*chosen);
 }

@@ -16,7 +16,8 @@ struct Hit {
     std::vector<Ref<Control>> controls;  // the interactable ones on and above that node, innermost first
 
     Ref<Control> Target() const {
-        return !controls.empty() && controls.front() && node == &controls.front()->GetNode() ? controls.front() : nullptr;
+        return !controls.empty() && controls.front() && node == &controls.front()->GetNode() ? controls.front()
+                                                                                             : nullptr;
     }
 };
 

@@ -29,7 +29,8 @@ TextLayout::TextLayout(std::span<const Letter> letters, const Settings& settings
     }
 
     const int count = static_cast<int>(glyphs.size());
-    for (int first = 0; first < count; first = lines.back().end) AddLine(first, LineEnd(first, settings.width), settings);
+    for (int first = 0; first < count; first = lines.back().end)
+        AddLine(first, LineEnd(first, settings.width), settings);
     if (glyphs.empty() || glyphs.back().letter.character == '\n') AddLine(count, count, settings);
 
     for (Line& line : lines) {
