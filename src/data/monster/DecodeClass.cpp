@@ -1,0 +1,146 @@
+#include "data/monster/DecodeClass.h"
+
+#include "data/DataScreens.h"
+#include "data/DataSystem.h"
+#include "data/monster/SaveEntity.h"
+#include "frame/helpers/Mathc.h"
+
+namespace {
+
+enum Field { Species, LevelAndSP, Individuals, Efforts, Talents, Skills, MainTalent };
+
+constexpr int Width = 3, StatWidth = 2;
+constexpr int FallbackSP = 100;
+
+using Numbers = std::vector<int>;
+
+void Log(const std::string& info) {
+    DataScreens::Get().GetTip(info);
+}
+
+// The writer.
+
+template <class Table>
+std::string GetID(const Table& table, const std::string& id) {
+    return Mathc::GetID(table.IndexOf(id), Width);
+}
+
+std::string GetStats(const DataPacket& packet) {
+    std::string field;
+    for (const DataEntityType stat : SaveEntity::Stats) field += Mathc::GetID(packet.GetDataInt(stat), StatWidth);
+    return field;
+}
+
+// A talent that is not a number of three digits cannot be written, and is left out.
+std::string GetTalend(const SaveEntity& save) {
+    std::string field;
+    for (const std::string& id : save.Talents) {
+        const std::optional<int> number = engine::ParseInt(id);
+        if (number && *number >= 0 && *number <= 999) field += Mathc::GetID(*number, Width);
+    }
+    return field;
+}
+
+std::string GetSkill(const SaveEntity& save) {
+    std::string field;
+    for (const std::string& id : save.Skills) field += GetID(DataSystem::DictSkill(), id);
+    return field;
+}
+
+// The reader.
+
+std::optional<int> GetNumber(std::string_view text) {
+    const std::optional<int> number = engine::ParseInt(text);
+    return number && *number >= 0 ? number : std::nullopt;
+}
+
+// The consecutive numbers of one width in a field; none if it is missing or any of them is bad.
+std::optional<Numbers> GetInt(const std::vector<std::string>& fields, Field field, int lenght) {
+    if (field >= std::ssize(fields)) return std::nullopt;
+    Numbers numbers;
+    for (const std::string& piece : Mathc::Substring(fields[field], lenght)) {
+        const std::optional<int> number = GetNumber(piece);
+        if (!number) return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+SaveEntityPtr Create(const std::string& species, const std::optional<Numbers>& numbers) {
+    const int level = numbers && !numbers->empty() ? numbers->front() : 1;
+    const bool hasSP = numbers && numbers->size() > 1 && (*numbers)[1] > 0;
+    if (!hasSP) Log("宠物等级、PP出错！");
+    SaveEntityPtr save = SaveEntity::New(species, level);
+    save->SP = hasSP ? (*numbers)[1] : FallbackSP;
+    return save;
+}
+
+// Stores as many of the six as there are.
+bool SetStats(SaveEntity& save, const std::optional<Numbers>& numbers, void (SaveEntity::*set)(DataEntityType, int)) {
+    if (!numbers) return false;
+    const size_t count = std::min(numbers->size(), SaveEntity::Stats.size());
+    for (size_t index = 0; index < count; ++index) (save.*set)(SaveEntity::Stats[index], (*numbers)[index]);
+    return count == SaveEntity::Stats.size();
+}
+
+bool SetTalend(SaveEntity& save, const std::optional<Numbers>& numbers) {
+    if (!numbers) return false;
+    std::vector<std::string> talents;
+    for (const int number : *numbers) {
+        if (!DataSystem::IsTalent(talents.emplace_back(std::to_string(number)))) return false;
+    }
+    save.Talents = std::move(talents);
+    save.SetFixedDataAlter();
+    return true;
+}
+
+bool SetSkill(SaveEntity& save, const std::optional<Numbers>& positions) {
+    if (!positions) return false;
+    const auto& skills = DataSystem::DictSkill();
+    for (const int position : *positions) {
+        if (position >= std::ssize(skills)) return false;
+        save.Skills.push_back(skills[position].ID);
+    }
+    return true;
+}
+
+SaveEntityPtr ReadEntry(const std::vector<std::string>& fields) {
+    const auto& species = DataSystem::DictEntity();
+    const std::optional<int> position = GetNumber(fields[Species]);
+    if (!position || *position >= std::ssize(species)) {
+        Log("宠物ID出错！=");
+        return nullptr;
+    }
+    SaveEntityPtr save = Create(species[*position].ID, GetInt(fields, LevelAndSP, Width));
+    if (!SetStats(*save, GetInt(fields, Individuals, StatWidth), &SaveEntity::SetIndData)) Log("宠物个体值出错！");
+    if (!SetStats(*save, GetInt(fields, Efforts, StatWidth), &SaveEntity::SetStrive)) Log("宠物个体值出错！");
+    if (!SetTalend(*save, GetInt(fields, Talents, Width))) Log("宠物天赋出错！");
+    if (fields.size() > Skills) save->Skills.clear();
+    if (!SetSkill(*save, GetInt(fields, Skills, Width))) Log("宠物技能出错！");
+    if (fields.size() > MainTalent) save->SetTalent2(fields[MainTalent]);
+    save->InitData();
+    return save;
+}
+
+}  // namespace
+
+std::string DecodeClass::GetCode(const SaveEntityList& entitys) {
+    std::string code;
+    for (const SaveEntityPtr& save : entitys) {
+        code += fmt::format("{},{}{},{},{},{},{},{};", GetID(DataSystem::DictEntity(), save->ID),
+                            Mathc::GetID(save->Level, Width), Mathc::GetID(save->SP, Width), GetStats(save->DPInd),
+                            GetStats(save->DPStrive), GetTalend(*save), GetSkill(*save), save->Talent());
+    }
+    return code;
+}
+
+SaveEntityList DecodeClass::GetCode(std::string_view code) {
+    SaveEntityList team;
+    // A pasted code often brings a line break along.
+    for (const std::string& entry : engine::Split(engine::Trim(code), ';')) {
+        const SaveEntityPtr save = entry.empty() ? nullptr : ReadEntry(engine::Split(entry, ','));
+        if (!save) break;
+        team.push_back(save);
+    }
+    return team;
+}

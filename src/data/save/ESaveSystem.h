@@ -1,0 +1,38 @@
+// Keeps the current save record in one encrypted file. Requests are merged: the record is copied once, at the end of
+// the frame, so that it never holds half a purchase, and a worker writes the copy. Main thread only.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "data/save/SaveTask.h"
+
+class ESaveSystem {
+public:
+    struct Settings {
+        std::filesystem::path File;
+        std::string Password;
+    };
+
+    static void Save() { SaveAsync(); }
+    // The task tells whether the write that serves this request has finished, and how.
+    static SaveTask SaveAsync();
+    // Writes what has been requested now and waits for it. False if the latest write failed.
+    static bool Drain();
+    // For quitting and going to the background. Before the first Load there is nothing to keep, and nothing is written.
+    static bool SaveAndDrain();
+
+    // Installs the record in the file, if there is one. An unreadable file is set aside and the player is told.
+    static void Load();
+    // Installs a decrypted payload as Load would. Throws std::runtime_error, changing nothing, if it is unreadable.
+    static void LoadPayload(std::string_view payload);
+    // The current record as one line of JSON.
+    static std::string RecordJson();
+
+    static Settings GetUserSeting();
+    // Ends the worker once it has written what it was given, and lets go of the data folder.
+    static void Reset();
+
+    // The file's name in the data folder, and also its password. Read at first use, or after Reset.
+    inline static std::string SaveFilePath = "gourdbd.saved";
+};
