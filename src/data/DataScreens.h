@@ -6,14 +6,11 @@
 
 #include "data/Fwd.h"
 #include "engine/core/Event.h"
+#include "frame/Seam.h"
 
-class DataScreens {
+class DataScreens : public Seam<DataScreens> {
 public:
-    virtual ~DataScreens() = default;
-
-    static DataScreens& Current();
-    // `screens` must outlive its use; null returns to the defaults.
-    static void Connect(DataScreens* screens);
+    static DataScreens& Current() { return Get(); }
 
     // The message box and the developer notice. By default they are logged.
     virtual void GetTip(const std::string& info);

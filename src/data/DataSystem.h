@@ -45,6 +45,7 @@ public:
 
     static bool IsEntity(const std::string& id) { return DictEntity().Contains(id); }
     static bool IsSkill(const std::string& id) { return DictSkill().Contains(id); }
+    static bool IsTalent(const std::string& id) { return DictTalent().Contains(id); }
     static const DataEntity* GetEntity(const std::string& id) { return DictEntity()[id]; }
     static const DataSkill* GetSkill(const std::string& id) { return DictSkill()[id]; }
     static const DataSpawn* GetSpawn(const std::string& id) { return DictSpawn()[id]; }

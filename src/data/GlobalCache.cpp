@@ -64,7 +64,7 @@ const std::string& GlobalCache::LevelNode() {
 }
 
 int GlobalCache::LevelIndex() {
-    const auto& levels = DataSystem::GetLevel().Levels;
+    const auto& levels = DataSystem::GetLevel()->Levels;
     const auto entry = std::ranges::find(levels, Level(), &DataLevelInfo::MapID);
     return entry == levels.end() ? 0 : static_cast<int>(entry - levels.begin());
 }

@@ -5,6 +5,9 @@
 #include "data/player/GlobalCacheSceretData.h"
 #include "data/save/GlobalCacheData.h"
 
+// The part of the game day.
+BOOST_DEFINE_ENUM_CLASS(GameTimeType, Day, Eve, Night, End)
+
 class GlobalCache {
 public:
     // Always the same object; loading replaces its contents.

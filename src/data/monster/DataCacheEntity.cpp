@@ -13,7 +13,7 @@ int Raised(int value, float fraction) {
 }
 
 const DataTalent* FindTalent(const std::string& id) {
-    return DataSystem::IsTalent(id) ? &DataSystem::GetTalent(id) : nullptr;
+    return DataSystem::DictTalent().ValueOr(id, nullptr);
 }
 
 // Stored as a name or as a digit.
@@ -27,7 +27,7 @@ DataEntityGenderType ParseGender(const std::string& text) {
 }  // namespace
 
 DataTalentValueType DataCacheEntity::GetTalentValueType(DataEntityType type) {
-    return static_cast<DataTalentValueType>(ToInt(type) - ToInt(ValueTypeStart));
+    return static_cast<DataTalentValueType>(StatIndex(type));
 }
 
 void DataCacheEntity::Refresh(SaveEntity& save) {
@@ -39,7 +39,7 @@ void DataCacheEntity::Refresh(SaveEntity& save) {
     RefreshTalents(save);
     IsMaster = engine::ParseInt(save.GetIndData(DataEntityType::Master)) == 1;
     TypeGender = ParseGender(save.GetIndData(DataEntityType::TypeGender));
-    for (const DataEntityType stat : SaveEntity::Stats) values[ToInt(stat)] = BuildValue(save, stat);
+    for (const DataEntityType stat : EntityStats) values[ToInt(stat)] = BuildValue(save, stat);
     builtLevel = save.Level;
     isBuiltInCombat = save.IsCombat();
 }

@@ -6,12 +6,9 @@
 #include <map>
 #include <set>
 
-#include "data/Enums.h"
 #include "data/Fwd.h"
+#include "data/records/Columns.h"
 #include "data/records/DataCache.h"
-
-class DataEntity;
-class DataTalent;
 
 struct TalentValueCache {
     DataTalentValueType Type;

@@ -20,14 +20,14 @@ void Log(const std::string& info) {
 
 // The writer.
 
-template <class Table>
-std::string GetID(const Table& table, const std::string& id) {
+template <class Record>
+std::string GetID(const RecordTable<Record>& table, const std::string& id) {
     return Mathc::GetID(table.IndexOf(id), Width);
 }
 
 std::string GetStats(const DataPacket& packet) {
     std::string field;
-    for (const DataEntityType stat : SaveEntity::Stats) field += Mathc::GetID(packet.GetDataInt(stat), StatWidth);
+    for (const DataEntityType stat : EntityStats) field += Mathc::GetID(packet.GetDataInt(stat), StatWidth);
     return field;
 }
 
@@ -78,9 +78,9 @@ SaveEntityPtr Create(const std::string& species, const std::optional<Numbers>& n
 // Stores as many of the six as there are.
 bool SetStats(SaveEntity& save, const std::optional<Numbers>& numbers, void (SaveEntity::*set)(DataEntityType, int)) {
     if (!numbers) return false;
-    const size_t count = std::min(numbers->size(), SaveEntity::Stats.size());
-    for (size_t index = 0; index < count; ++index) (save.*set)(SaveEntity::Stats[index], (*numbers)[index]);
-    return count == SaveEntity::Stats.size();
+    const size_t count = std::min(numbers->size(), EntityStats.size());
+    for (size_t index = 0; index < count; ++index) (save.*set)(EntityStats[index], (*numbers)[index]);
+    return count == EntityStats.size();
 }
 
 bool SetTalend(SaveEntity& save, const std::optional<Numbers>& numbers) {
@@ -98,8 +98,8 @@ bool SetSkill(SaveEntity& save, const std::optional<Numbers>& positions) {
     if (!positions) return false;
     const auto& skills = DataSystem::DictSkill();
     for (const int position : *positions) {
-        if (position >= std::ssize(skills)) return false;
-        save.Skills.push_back(skills[position].ID);
+        if (position >= skills.Count()) return false;
+        save.Skills.push_back(skills.RowAt(position).first);
     }
     return true;
 }
@@ -107,11 +107,11 @@ bool SetSkill(SaveEntity& save, const std::optional<Numbers>& positions) {
 SaveEntityPtr ReadEntry(const std::vector<std::string>& fields) {
     const auto& species = DataSystem::DictEntity();
     const std::optional<int> position = GetNumber(fields[Species]);
-    if (!position || *position >= std::ssize(species)) {
+    if (!position || *position >= species.Count()) {
         Log("宠物ID出错！=");
         return nullptr;
     }
-    SaveEntityPtr save = Create(species[*position].ID, GetInt(fields, LevelAndSP, Width));
+    SaveEntityPtr save = Create(species.RowAt(*position).first, GetInt(fields, LevelAndSP, Width));
     if (!SetStats(*save, GetInt(fields, Individuals, StatWidth), &SaveEntity::SetIndData)) Log("宠物个体值出错！");
     if (!SetStats(*save, GetInt(fields, Efforts, StatWidth), &SaveEntity::SetStrive)) Log("宠物个体值出错！");
     if (!SetTalend(*save, GetInt(fields, Talents, Width))) Log("宠物天赋出错！");

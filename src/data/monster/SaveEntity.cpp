@@ -53,7 +53,7 @@ void SaveEntity::InitLevel(float level, int minTalent, bool hasLevelMax) {
     LC::P("初始化妖怪");
 
     DPInd.Init<DataEntityType>();
-    for (const DataEntityType stat : Stats) SetIndData(stat, GetTalentValue(minTalent));
+    for (const DataEntityType stat : EntityStats) SetIndData(stat, GetTalentValue(minTalent));
     SetIndData(DataEntityType::Master, 0);
     const bool isWoman = GetTalentValue(1) > IndviMax() / 2;
     SetIndData(DataEntityType::TypeGender, ToInt(isWoman ? DataEntityGenderType::Woman : DataEntityGenderType::Man));
@@ -93,7 +93,7 @@ const DataEntity& SaveEntity::Data() {
     RefreshExternalIDChange();
     if (dataCache) return *dataCache;
     SetID(GlobalSystem::Data().GetEntityNewID(ID));
-    dataCache = &DataSystem::GetEntity(ID);
+    dataCache = DataSystem::GetEntity(ID);
     dataCacheID = ID;
     return *dataCache;
 }

@@ -3,8 +3,6 @@
 // The bodies are in SaveEntity.cpp (creation, species, stats), ...Exp.cpp and ...Growth.cpp.
 #pragma once
 
-#include <array>
-
 #include "data/Fwd.h"
 #include "data/monster/DataCacheEntity.h"
 #include "data/monster/SaveEntityControl.h"
@@ -15,9 +13,6 @@ struct DataEntityEvolve;
 
 class SaveEntity : public SaveDBase, public std::enable_shared_from_this<SaveEntity> {
 public:
-    static constexpr std::array<DataEntityType, 6> Stats = {DataEntityType::HP,   DataEntityType::Att,
-                                                            DataEntityType::Att2, DataEntityType::Def,
-                                                            DataEntityType::Def2, DataEntityType::Speed};
     static constexpr size_t TalentsMax = 4;
     // What starters and hatchlings begin with.
     static constexpr const char* DefaultHuluID = "木葫芦";

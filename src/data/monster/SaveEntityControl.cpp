@@ -148,7 +148,8 @@ int SaveEntityControl::GetDef2(float att) const {
 
 int SaveEntityControl::GetDefValue(float att, float def) {
     const GlobalConfigData& config = GlobalSystem::Data();
-    return static_cast<int>(std::max(config.Data_Value_Min, (att - config.Entity_Mul_Def * def) * config.Entity_Mul_Att));
+    return static_cast<int>(
+        std::max(config.Data_Value_Min, (att - config.Entity_Mul_Def * def) * config.Entity_Mul_Att));
 }
 
 int SaveEntityControl::GetCure(float value) {
@@ -171,7 +172,7 @@ bool SaveEntityControl::TrySelectAutoSkill(std::string& skill, bool checkSP) con
     int tied = 0;
     for (const std::string& id : save.Skills) {
         if (!DataSystem::IsSkill(id)) continue;
-        const DataSkill& data = DataSystem::GetSkill(id);
+        const DataSkill& data = *DataSystem::GetSkill(id);
         if (checkSP && data.PP() > SPNow) continue;
         const int rank = GetAutoSkillRank(data);
         if (rank > bestRank) continue;

@@ -3,14 +3,10 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
+#include "data/Fwd.h"
 #include "data/monster/CombatBuff.h"
 #include "frame/Prelude.h"
-
-class DataItem;
-class DataSkill;
-class SaveEntity;
 
 // How a skill's element fares against the defender's.
 enum class EntityRestrainType { None, Good, Bad };

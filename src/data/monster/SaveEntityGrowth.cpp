@@ -50,11 +50,12 @@ int SaveEntity::GetIndLevelIndex(int val) {
 }
 
 int SaveEntity::GetIndScore() const {
-    return std::ranges::count_if(Stats, [this](DataEntityType stat) { return GetIndLevelIndex(stat) == TopGrade; });
+    return std::ranges::count_if(EntityStats,
+                                 [this](DataEntityType stat) { return GetIndLevelIndex(stat) == TopGrade; });
 }
 
 void SaveEntity::AddTalentVal(int vCount) {
-    std::vector<DataEntityType> candidates(Stats.begin(), Stats.end());
+    std::vector<DataEntityType> candidates(EntityStats.begin(), EntityStats.end());
     for (const DataEntityType stat : Mathc::Random(candidates, vCount)) SetIndData(stat, IndviMax());
 }
 
@@ -65,7 +66,7 @@ void SaveEntity::SetStriveData(DataEntityType t, int data) {
 
 int SaveEntity::StriveAll() const {
     int sum = 0;
-    for (const DataEntityType stat : Stats) sum += GetStriveData(stat);
+    for (const DataEntityType stat : EntityStats) sum += GetStriveData(stat);
     return sum;
 }
 
@@ -74,7 +75,7 @@ void SaveEntity::SetStrive(DataEntityType t, int val) {
 }
 
 void SaveEntity::SetStrives(int val) {
-    for (const DataEntityType stat : Stats) SetStrive(stat, val);
+    for (const DataEntityType stat : EntityStats) SetStrive(stat, val);
 }
 
 void SaveEntity::SetAddStrive(DataEntityType t, int val) {

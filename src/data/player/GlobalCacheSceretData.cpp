@@ -40,7 +40,7 @@ OptionList DrawOptions(OptionList pool, int count) {
 }  // namespace
 
 void GlobalCacheSceretData::NewGame(const std::string& id, int type) {
-    *this = {.IsStart = true, .ID = id, .Level = 1, .Type = type, .Data = &DataSystem::GetSceret(id)};
+    *this = {.IsStart = true, .ID = id, .Level = 1, .Type = type, .Data = DataSystem::GetSceret(id)};
     InitLevel();
 }
 
@@ -49,8 +49,8 @@ void GlobalCacheSceretData::InitLevel() {
     OptionIndex = 0;
     OptionList fixed, pool;
     for (const DataSceretItem& option : Data->Items) {
-        const bool isMain = option.Type == SceretType::Main;
-        if (option.Level == (isMain ? Level : AnyFloor)) (isMain ? fixed : pool).push_back(&option);
+        if (option.IsMain() && option.Level == Level) fixed.push_back(&option);
+        if (option.IsRandom() && option.Level == AnyFloor) pool.push_back(&option);
     }
     if (fixed.size() > 1) LC::Error(fmt::format("秘境={}的第{}层有多个固定关卡", ID, Level));
     if (!fixed.empty()) return Options.push_back(fixed.front());
@@ -67,8 +67,7 @@ void GlobalCacheSceretData::NextGame(bool hasAward) {
 }
 
 void GlobalCacheSceretData::OrderAward(Action call) {
-    const DataGoods* table = Data->GetGoods(Option().Good, std::to_string(Type));
-    AddGood(table ? table->Get() : SaveItemList{}, std::move(call));
+    AddGood(Data->GetGoods(Option().Good, std::to_string(Type))->Get(), std::move(call));
 }
 
 void GlobalCacheSceretData::AddGood(const SaveItemList& add, Action call) {
@@ -95,8 +94,8 @@ int GlobalCacheSceretData::GetLevel(int level) const {
     const GlobalConfigData& config = GlobalSystem::Data();
     int top = 0;
     for (const SaveEntityPtr& monster : GlobalCache::Data().EntitysSelf()) top = std::max(top, monster->Level);
-    return std::max(config.Entity_Level_Secret_Min.at(Type),
-                    level + top + LevelAdd - config.Entity_Level_Secret_Easy.at(Type));
+    return std::max(config.Entity_Level_Secret_Min[Type],
+                    level + top + LevelAdd - config.Entity_Level_Secret_Easy[Type]);
 }
 
 void GlobalCacheSceretData::Recycle() {

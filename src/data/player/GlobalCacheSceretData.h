@@ -7,9 +7,6 @@
 #include "data/Fwd.h"
 #include "engine/core/Event.h"
 
-class DataSceret;
-struct DataSceretItem;
-
 class GlobalCacheSceretData {
 public:
     // The caller takes the fee.

@@ -81,7 +81,7 @@ void PlayerSystem::OrderItem(const SaveItemList& goods) {
 
 void PlayerSystem::OrderItemExit(int number) {
     if (AudioSystem::IsInitialized()) AudioSystem::Play(AudioUIType::Victory);
-    OrderItem(SaveItem::New(GlobalSystem::Data().Dict_Item_Exit.at(0), number));
+    OrderItem(SaveItem::New(GlobalSystem::Data().Dict_Item_Exit[0], number));
 }
 
 void PlayerSystem::Grant(const SaveItemList& goods) {

@@ -28,7 +28,7 @@ void GlobalCacheData::BuildNewGame() {
     LC::P("删档");
     ActiveDay = -1;
     InitDay(true);
-    UnLockSections = {GlobalSystem::Data().Dict_Game_Level.at(GameSectionType::Land)};
+    UnLockSections = {GlobalSystem::Data().Dict_Game_Level[GameSectionType::Land]};
     UnLockNodes.clear();
     MapTouchedNodes.clear();
     UnLockClearNPC.clear();
@@ -51,7 +51,8 @@ void GlobalCacheData::BuildSlots() {
     const GlobalConfigData& config = GlobalSystem::Data();
     EntityBag.clear();
     for (int index = 0; index < config.Player_Entity_Number; ++index) {
-        EntityBag.push_back(std::make_shared<SaveEntityBoxItem>(SaveEntityBoxItem{SaveEntityBoxItem::PartyPage, index}));
+        EntityBag.push_back(
+            std::make_shared<SaveEntityBoxItem>(SaveEntityBoxItem{SaveEntityBoxItem::PartyPage, index}));
     }
     ItemEquips.clear();
     for (int index = 0; index < config.Player_Item_Number; ++index) {
@@ -78,11 +79,11 @@ void GlobalCacheData::InitMap() {
     // Without a position, the level list and the map answer their first entries.
     Section = GameSectionType::Land;
     Level = LevelNodeCombat = LevelNodeUI = "";
-    const DataLevel& section = DataSystem::GetLevel();
-    const DataMap& map = section.Map();
+    const DataLevel& section = *DataSystem::GetLevel();
+    const DataMap& map = *section.Map();
     const DataMapItem& start = *map.Now();
 
-    Level = LevelHome = section.Now().MapID;
+    Level = LevelHome = section.Now()->MapID;
     LevelNodeUI = LevelNodeUI2 = LevelNodeCombat = start.ID;
     LevelNodeHome = map.GetNodeCure()->ID;
     PlayerSystem::SetMapNodeTouched(Level, LevelNodeUI);

@@ -134,8 +134,9 @@ private:
     int Equip(const SaveItem& save, SaveBagItem* slot);
 };
 BOOST_DESCRIBE_STRUCT(GlobalCacheData, (),
-                      (PhoneVips, IsAd, IsInit, InitSelect, UnLockSections, UnLockNodes, MapTouchedNodes, UnLockClearNPC,
-                       UnLockTree, Day, Time, Section, Level, LevelNodeUI, LevelNodeUI2, LevelNodeCombat, LevelHome,
-                       LevelNodeHome, LevelStageType, ActiveDay, ActiveShow, Active, ActiveNoClear, ActiveStoreGoods,
-                       IsEggPlot, Eggs, EggHouses, Items, ItemEquips, EntityBag, EntityBox, Book, _DD, Audio, Audio2,
-                       IsText, Set_Speed, Set_FPS, Set_AttackPreview, Pvp_CanUseItem, Key))
+                      (PhoneVips, IsAd, IsInit, InitSelect, UnLockSections, UnLockNodes, MapTouchedNodes,
+                       UnLockClearNPC, UnLockTree, Day, Time, Section, Level, LevelNodeUI, LevelNodeUI2,
+                       LevelNodeCombat, LevelHome, LevelNodeHome, LevelStageType, ActiveDay, ActiveShow, Active,
+                       ActiveNoClear, ActiveStoreGoods, IsEggPlot, Eggs, EggHouses, Items, ItemEquips, EntityBag,
+                       EntityBox, Book, _DD, Audio, Audio2, IsText, Set_Speed, Set_FPS, Set_AttackPreview,
+                       Pvp_CanUseItem, Key))

@@ -7,6 +7,7 @@
 
 #include "data/Enums.h"
 #include "data/Fwd.h"
+#include "data/records/Columns.h"
 #include "data/save/SaveDBase.h"
 
 class SaveEggHouse {

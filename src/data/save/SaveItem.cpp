@@ -11,17 +11,6 @@ namespace {
 
 constexpr int HatchedTalentWeights = 1;
 
-// The built-in reward lists are made of these rows, so the factories cannot read the built-in configuration.
-const char* EggItemID(SaveItemEntityType kind) {
-    switch (kind) {
-        case SaveItemEntityType::Random: return "未知妖怪蛋";
-        case SaveItemEntityType::Star: return "闪光妖怪蛋";
-        case SaveItemEntityType::Boss: return "头目妖怪蛋";
-        case SaveItemEntityType::Boss2: return "王者妖怪蛋";
-        default: return "妖怪蛋";
-    }
-}
-
 const std::string* MarkingTalent(SaveItemEntityType kind) {
     switch (kind) {
         case SaveItemEntityType::Star: return &GlobalSystem::Data().Entity_Data_Star_ID;
@@ -34,7 +23,7 @@ const std::string* MarkingTalent(SaveItemEntityType kind) {
 }  // namespace
 
 SaveItemPtr SaveItem::New(int number) {
-    SaveItemPtr money = New(MoneyItemID, number);
+    SaveItemPtr money = New(GlobalSystem::Data().UI_Money, number);
     money->Type = SaveItemType::Money;
     return money;
 }
@@ -51,7 +40,8 @@ SaveItemPtr SaveItem::New(std::string id, int number) {
 }
 
 SaveItemPtr SaveItem::New(std::string species, SaveItemEntityType kind, int vCount, int gold) {
-    SaveItemPtr egg = New(EggItemID(kind), 1);
+    const auto& eggItems = GlobalSystem::Data().Dict_Item_Entity_ID;
+    SaveItemPtr egg = New(eggItems.ValueOr(kind, eggItems[SaveItemEntityType::Default]), 1);
     egg->IsEntity = true;
     egg->Entitys = std::move(species);
     egg->ValType = ToInt(kind);
@@ -79,11 +69,11 @@ SaveItemPtr SaveItem::SetMoney(std::string moneyID, int moneyNumber) {
 }
 
 const DataItem& SaveItem::Data() const {
-    return DataSystem::GetItem(ID);
+    return *DataSystem::GetItem(ID);
 }
 
 const DataItem& SaveItem::GetMoney() const {
-    return DataSystem::GetItem(IsMoney ? MoneyID : GlobalSystem::Data().UI_Money);
+    return *DataSystem::GetItem(IsMoney ? MoneyID : GlobalSystem::Data().UI_Money);
 }
 
 int SaveItem::Gold() const {
@@ -109,7 +99,7 @@ std::string SaveItem::IDEntity() const {
 }
 
 const DataEntity& SaveItem::DataEntity() const {
-    return DataSystem::GetEntity(GlobalSystem::Data().GetEntityNewID(IDEntity()));
+    return *DataSystem::GetEntity(GlobalSystem::Data().GetEntityNewID(IDEntity()));
 }
 
 const Sprite* SaveItem::IconEntity() const {

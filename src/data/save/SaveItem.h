@@ -4,18 +4,14 @@
 
 #include "data/Enums.h"
 #include "data/Fwd.h"
+#include "data/records/Columns.h"
 #include "data/save/SaveDBase.h"
 #include "frame/Prelude.h"
-
-class DataEntity;
-class DataItem;
 
 BOOST_DEFINE_ENUM_CLASS(SaveItemType, Item, Money)
 
 class SaveItem : public SaveDBase, public std::enable_shared_from_this<SaveItem> {
 public:
-    static constexpr const char* MoneyItemID = "嗒嗒币";
-
     // An amount of the main money; of the second currency; a stack; an egg.
     static SaveItemPtr New(int number);
     static SaveItemPtr New2(int number);
@@ -62,4 +58,5 @@ public:
     int Value = 0;          // its price; 0 means that of the item record
 };
 BOOST_DESCRIBE_STRUCT(SaveItem, (SaveDBase),
-                      (Type, ID, IsMoney, MoneyID, MoneyNumber, Number, Odds, IsEntity, Entitys, ValType, VCount, Value))
+                      (Type, ID, IsMoney, MoneyID, MoneyNumber, Number, Odds, IsEntity, Entitys, ValType, VCount,
+                       Value))

@@ -24,5 +24,5 @@ SaveItemPtr SaveBagItem::Save() const {
 }
 
 const DataItem& SaveBagItem::Data() const {
-    return DataSystem::GetItem(ID);
+    return *DataSystem::GetItem(ID);
 }

@@ -7,8 +7,6 @@
 
 #include "data/Fwd.h"
 
-class DataItem;
-
 class SaveEntityBoxItem {
 public:
     static constexpr int PartyPage = -1;

@@ -15,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* UnfinishedMark = ".unfinished-";
+
 [[noreturn]] void ThrowUnwritable(int cause, const fs::path& file) {
     throw std::system_error(cause, std::generic_category(), "cannot write " + file.string());
 }
@@ -48,7 +50,7 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view contents) {
-    std::string temporary = file.string() + ".XXXXXX";
+    std::string temporary = file.string() + UnfinishedMark + "XXXXXX";
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) ThrowUnwritable(errno, file);
     const bool isWritten =
@@ -60,6 +62,14 @@ void WriteFileAtomically(const fs::path& file, std::string_view contents) {
         ThrowUnwritable(cause, file);
     }
     SyncFolder(fs::absolute(file).parent_path());
+}
+
+void RemoveUnfinishedWrites(const fs::path& file) {
+    const std::string prefix = file.filename().string() + UnfinishedMark;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(fs::absolute(file).parent_path(), ignored)) {
+        if (entry.path().filename().string().starts_with(prefix)) fs::remove(entry.path(), ignored);
+    }
 }
 
 FileLock::FileLock(const fs::path& file, Mode mode)

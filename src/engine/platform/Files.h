@@ -15,6 +15,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 // Afterwards the file holds either all of its old contents or all of the new. Throws if it cannot be written.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
+// Removes the temporary files of writes that a crash cut short. Nobody may be writing `file` meanwhile.
+void RemoveUnfinishedWrites(const std::filesystem::path& file);
+
 // An exclusive claim on a lock file, which ends with this object or with the process.
 class FileLock {
 public:

@@ -1,0 +1,34 @@
+// The encrypted save file on disk. Only one running copy of the game may change it, a write replaces it whole or not
+// at all, and a file that could not be read is never written over. For one thread at a time.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/platform/Cipher.h"
+#include "engine/platform/Files.h"
+
+class SaveFile {
+public:
+    SaveFile(std::filesystem::path path, std::string_view password) : path(std::move(path)), cipher(password) {}
+
+    // Whether another copy of the game had the file first. It stays that copy's even after it quits, since what is in
+    // memory here would undo its progress.
+    bool IsInUseElsewhere();
+
+    // The decrypted text; none if there is no file. Throws if it cannot be read or has been damaged.
+    std::optional<std::string> Read() const;
+    // Throws if it cannot be written, leaving the file as it was.
+    void Write(std::string_view payload);
+    // Keeps an unreadable file under a name not used before, and answers that. If it throws, Write tries again first.
+    std::filesystem::path SetAside();
+
+private:
+    // Throws unless this process may change the file.
+    void Claim();
+
+    std::filesystem::path path;
+    engine::Cipher cipher;
+    std::optional<engine::FileLock> lock;
+    bool mustSetAside = false;
+};

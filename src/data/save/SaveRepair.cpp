@@ -1,0 +1,152 @@
+#include "data/save/SaveRepair.h"
+
+#include <limits>
+
+#include "data/DataSystem.h"
+#include "data/config/GlobalSystem.h"
+#include "data/monster/SaveEntity.h"
+#include "data/save/GlobalCacheData.h"
+#include "data/save/SavedFields.h"
+#include "frame/helpers/LC.h"
+
+namespace {
+
+// Far beyond anything that play reaches, yet small enough that sums and game hours fit an int.
+constexpr int CounterMax = 1'000'000'000, DayMax = 10'000'000, LevelMax = 999;
+// What a team code can carry.
+constexpr int StatValueMax = 99;
+// The lengths of the speed and frame-rate tables.
+constexpr int SettingCount = 4;
+
+void Require(bool isSound, const char* field) {
+    if (!isSound) throw std::runtime_error(fmt::format("{} is damaged", field));
+}
+
+void Clamp(int& value, int min, int max) {
+    value = std::clamp(value, min, max);
+}
+
+template <class Record>
+void ClampCounters(Record& record) {
+    ForEachSavedField<Record>([&](auto field) {
+        if constexpr (std::is_same_v<decltype(record.*field), int&>) Clamp(record.*field, -CounterMax, CounterMax);
+    });
+}
+
+template <class Record>
+void ClampCounters(std::vector<Record>& records) {
+    for (Record& record : records) ClampCounters(record);
+}
+
+template <class Record>
+void ClampCounters(std::vector<std::shared_ptr<Record>>& records) {
+    std::erase(records, nullptr);
+    for (const auto& record : records) ClampCounters(*record);
+}
+
+void RepairStats(DataPacket& packet) {
+    for (const DataEntityType stat : EntityStats) {
+        packet.SetData(stat, std::clamp(engine::ParseInt(packet.GetData(stat)).value_or(0), 0, StatValueMax));
+    }
+}
+
+void RepairMonster(const SaveEntityPtr& monster) {
+    if (!monster) return;
+    ClampCounters(*monster);
+    Clamp(monster->Level, 1, LevelMax);
+    Clamp(monster->Exp, 0, CounterMax);
+    Clamp(monster->SP, 1, CounterMax);
+    Clamp(monster->HPNow, 0, CounterMax);
+    RepairStats(monster->DPInd);
+    RepairStats(monster->DPStrive);
+}
+
+// Nothing can be shown, sorted or sold without its item record.
+void RepairStacks(SaveItemList& stacks) {
+    ClampCounters(stacks);
+    std::erase_if(stacks, [](const SaveItemPtr& stack) {
+        const auto& items = DataSystem::DictItem();
+        const bool isKnown = items.Contains(stack->ID) && (!stack->IsMoney || items.Contains(stack->MoneyID));
+        if (!isKnown) LC::Error("存档中的道具不存在=" + stack->ID);
+        return !isKnown;
+    });
+    for (const SaveItemPtr& stack : stacks) Clamp(stack->Number, 0, CounterMax);
+}
+
+void RepairEggs(GlobalCacheData& record) {
+    const int slotCount = std::ranges::max(GlobalSystem::Data().UI_Egg_Member_Slot.Values());
+    ClampCounters(record.EggHouses);
+    ClampCounters(record.Eggs);
+    for (const SaveEggPtr& egg : record.Eggs) {
+        Require(egg->SlotIndex >= -1 && egg->SlotIndex < slotCount, "Eggs");
+        RepairMonster(egg->Child);
+    }
+}
+
+// Whether the slots have the indexes 0 to `count` - 1, once each and in any order.
+template <class Slot>
+bool IsNumbered(const std::vector<std::shared_ptr<Slot>>& slots, int count) {
+    std::set<int> indexes;
+    for (const auto& slot : slots) {
+        if (slot && slot->Index >= 0 && slot->Index < count) indexes.insert(slot->Index);
+    }
+    return std::ssize(slots) == count && std::ssize(indexes) == count;
+}
+
+void RepairSlots(GlobalCacheData& record) {
+    const GlobalConfigData& config = GlobalSystem::Data();
+    Require(IsNumbered(record.ItemEquips, config.Player_Item_Number), "ItemEquips");
+    for (const SaveBagItemPtr& slot : record.ItemEquips) {
+        if (!DataSystem::DictItem().Contains(slot->ID)) slot->ID.clear();
+    }
+
+    Require(IsNumbered(record.EntityBag, config.Player_Entity_Number), "EntityBag");
+    for (const SaveEntityBoxItemPtr& slot : record.EntityBag) {
+        slot->Page = SaveEntityBoxItem::PartyPage;
+        RepairMonster(slot->Save);
+    }
+
+    // A box slot never moves, so its place in the list says where it is.
+    const int pageSize = config.Player_Entity_Box_Number;
+    Require(std::ssize(record.EntityBox) == config.Player_Entity_Box_Page * pageSize, "EntityBox");
+    for (int position = 0; const SaveEntityBoxItemPtr& slot : record.EntityBox) {
+        Require(slot != nullptr, "EntityBox");
+        slot->Page = position / pageSize;
+        slot->Index = position++ % pageSize;
+        RepairMonster(slot->Save);
+    }
+}
+
+void RepairProgress(GlobalCacheData& record) {
+    const GlobalConfigData& config = GlobalSystem::Data();
+    Clamp(record.InitSelect, -1, std::ssize(config.Entity_Init_Select) - 1);
+    Clamp(record.Day, 1, DayMax);
+    Clamp(record.Time, 0, static_cast<int>(config.Combat_Day_Time) - 1);
+    ClampCounters(record.PhoneVips);
+    ClampCounters(record.UnLockTree);
+    for (SaveItemNPC& trainer : record.UnLockClearNPC) Clamp(trainer.Level, 0, CounterMax);
+    for (auto* values : {&record.Active, &record.ActiveNoClear}) ClampCounters(*values);
+    record.Book.resize(GlobalCacheData::BookSize);
+}
+
+void RepairSettings(GlobalCacheData& record) {
+    const GlobalCacheData defaults;
+    for (const auto setting : {&GlobalCacheData::Set_Speed, &GlobalCacheData::Set_FPS}) {
+        if (record.*setting < 0 || record.*setting >= SettingCount) record.*setting = defaults.*setting;
+    }
+}
+
+}  // namespace
+
+void RepairLoadedRecord(GlobalCacheData& record) {
+    RepairSettings(record);
+    // All else in an unstarted game is about to be built anew.
+    if (!record.IsInit) return;
+    const std::optional<int> money = engine::ParseInt(record._DD);
+    Require(money && *money < std::numeric_limits<int>::max(), "_DD");
+    RepairSlots(record);
+    RepairEggs(record);
+    RepairStacks(record.Items);
+    RepairStacks(record.ActiveStoreGoods);
+    RepairProgress(record);
+}
