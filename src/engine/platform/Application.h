@@ -49,7 +49,6 @@ public:
     const Statistics& Stats() const { return statistics; }
 
 private:
-    void PumpEvents();
     Display& OpenDisplay();
     void Paint();
 

@@ -47,7 +47,8 @@ public:
 private:
     friend class Application;
 
-    static void CancelQuit();
+    // Called as an Application begins and ends; forgets any request to quit.
+    static void Attach(bool hasWindow);
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ public:
     void Bind(Binder& bind) override;
     void OnEnabled() override;
     void OnFrame() override;
+    void OnDisabled() override;
     // "Play" rewinds; a clip's name plays that clip.
     bool OnMessage(std::string_view message) override;
 
@@ -22,7 +23,7 @@ public:
     void Play(std::string_view clipName);
     // Starts the current clip, at first the first one, again.
     void Rewind();
-    void Stop() { isPlaying = false; }
+    void Stop();
     bool IsPlaying() const { return isPlaying; }
     // Of the current clip, in seconds.
     float Length() const;
@@ -48,6 +49,8 @@ private:
     static Clip ReadClip(Binder& bind, Node& node);
     void Start(size_t clipIndex);
     void Pose(float at) const;
+    // Returns false if a handler stopped the clip or started another.
+    bool SendDueCues();
 
     std::vector<Clip> clips;
     bool autoplay = true;
@@ -55,7 +58,7 @@ private:
     int state = 0;
     float time = 0;
     bool isPlaying = false;
-    unsigned starts = 0;  // tells that an event's handler has started a clip
+    unsigned interruptions = 0;
 };
 
 }  // namespace engine

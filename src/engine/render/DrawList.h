@@ -79,9 +79,11 @@ private:
     using Ink = std::array<std::uint8_t, 4>;
 
     bool IsVisible(const Affine& toScreen, const Rect& rect, Color color) const;
+    const Region& Find(const Sprite* sprite, const Affine& toScreen, Vec2 size);
     // Returns the index that the next vertex will have.
     int Use(const Region& region);
     void AddVertex(const Region& region, Vec2 screen, Vec2 fraction, Ink ink);
+    void AddIndices(int first, std::initializer_list<int> offsets);
     void AddQuad(const Region& region, const Affine& toScreen, const Rect& rect, const Rect& part, Ink ink);
 
     TextureCache& textures;

@@ -42,8 +42,8 @@ private:
     };
 
     void Restart();
-    void EmitBursts(float from, float to);
-    void Emit(int count, float overSeconds);
+    void EmitBursts(const Affine& emitter, float from, float to);
+    void Emit(const Affine& emitter, int count, float overSeconds);
     void DrawParticle(DrawList& list, const Particle& particle, const Affine& toScreen, Color color) const;
 
     // Each Vec2 named in the plural is a range from which every particle draws its own value.
@@ -71,8 +71,8 @@ private:
     double clock = 0;
     float cycleTime = 0, owed = 0;
     Vec2 lastPosition{0};
-    bool hasLastPosition = false;
-    std::uint32_t nextSeed = 0;
+    bool isFirstFrame = true;
+    std::uint32_t nextSeed = static_cast<std::uint32_t>(InstanceId()) << 16;
 };
 
 }  // namespace engine

@@ -33,6 +33,7 @@ public:
 
 protected:
     Blend BlendMode() const { return isAdditive ? Blend::Additive : Blend::Normal; }
+    Affine WorldToScreen(const Affine& toScreen) const { return toScreen * GetNode().WorldTransform().Inverse(); }
 
 private:
     Sorting sorting;

@@ -1,0 +1,113 @@
+#include "engine/platform/Application.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Components.h"
+#include "engine/audio/Mixer.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/WindowEvents.h"
+#include "engine/render/Font.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+// Still often enough for the world to keep real time.
+constexpr int MinimisedFrameRate = 15;
+
+template <class Work>
+double SecondsSpent(Work work) {
+    const auto start = Clock::now();
+    work();
+    return Duration(Clock::now() - start).count();
+}
+
+Clock::duration FramePeriod(const Display& display) {
+    int rate = Platform::TargetFrameRate() > 0 ? Platform::TargetFrameRate() : display.RefreshRate();
+    // Some drivers ignore vertical sync. A cap just above the display's rate holds those and never hinders the rest.
+    if (Platform::VSync()) rate = display.RefreshRate() + 2;
+    if (display.IsMinimised()) rate = MinimisedFrameRate;
+    return std::chrono::duration_cast<Clock::duration>(Duration(1.0 / rate));
+}
+
+}  // namespace
+
+Application::Application(Options chosen) : options(std::move(chosen)) {
+    Resources::SetRoot(options.assetFolder.empty() ? Platform::AssetFolder() : options.assetFolder);
+    Font::Load();
+    if (!options.dataFolder.empty()) Platform::SetDataFolder(options.dataFolder);
+    RegisterEngineComponents();
+    Screen::Set(options.headless ? Vec2(options.width, options.height) : OpenDisplay().PixelSize());
+    world = std::make_unique<World>();
+    Platform::Attach(!options.headless);
+}
+
+Application::~Application() {
+    Platform::Quitting().Invoke();
+    world.reset();
+    Mixer::Close();
+    Platform::Attach(false);
+}
+
+void Application::Run() {
+    // Opening the audio device is slow, so the first picture goes ahead of it.
+    Step(0);
+    Draw();
+    if (!options.headless) Mixer::Open();
+
+    auto previous = Clock::now(), due = previous;
+    while (!Platform::IsQuitRequested()) {
+        const auto now = Clock::now();
+        Step(static_cast<float>(Duration(now - std::exchange(previous, now)).count()));
+        if (!display->IsMinimised()) Draw();
+        due = std::max(due + FramePeriod(*display), Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Application::Step(float seconds) {
+    if (!options.headless) {
+        Screen::Set(display->PixelSize());
+        DeliverWindowEvents(Screen::Size() / display->PointSize());
+    }
+    statistics.stepSeconds = SecondsSpent([&] { world->Step(seconds); });
+}
+
+void Application::Draw() {
+    Paint();
+    statistics.renderSeconds += SecondsSpent([this] { display->Present(); });
+}
+
+void Application::Screenshot(const std::filesystem::path& file) {
+    Paint();
+    display->ReadPixels().Save(file);
+}
+
+// A headless surface cannot change its size, so it is replaced when a tool changes the screen's.
+Display& Application::OpenDisplay() {
+    if (options.headless && Screen::Size() != Vec2(options.width, options.height)) {
+        display.reset();
+        options.width = static_cast<int>(Screen::Width());
+        options.height = static_cast<int>(Screen::Height());
+    }
+    if (!display) display = std::make_unique<Display>(options);
+    return *display;
+}
+
+void Application::Paint() {
+    Display& target = OpenDisplay();
+    statistics.buildSeconds = SecondsSpent([&] {
+        const DrawList& list = target.Build();
+        statistics.drawCalls = static_cast<int>(list.Batches().size());
+        statistics.triangles = static_cast<int>(list.Indices().size() / 3);
+    });
+    statistics.renderSeconds = SecondsSpent([&] { target.Render(); });
+}
+
+}  // namespace engine

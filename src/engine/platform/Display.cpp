@@ -1,0 +1,150 @@
+#include "engine/platform/Display.h"
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Canvas.h"
+
+namespace engine {
+namespace {
+
+constexpr int SmallestWidth = 640, SmallestHeight = 360;
+constexpr int UsualRefreshRate = 60;
+
+void SetIcon(SDL_Window& window, const std::string& sprite) {
+    if (!Resources::FindSprite(sprite)) return;
+    const Bitmap icon = Bitmap::Load(Resources::FileOf(sprite, ".png")).Straightened();
+    SDL_SetWindowIcon(&window, SurfaceOver(icon.pixels.data(), icon.width, icon.height).get());
+}
+
+SDL_Window* OpenWindow(const Application::Options& options) {
+    const auto open = [&](Uint32 flags) {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+    };
+    // Asking for OpenGL now spares the renderer from making the window a second time.
+    SDL_Window* window = open(SDL_WINDOW_OPENGL);
+    if (!window) window = open(0);
+    if (!window) throw SdlError("cannot open a window");
+    if (options.headless) return window;
+    SDL_SetWindowMinimumSize(window, SmallestWidth, SmallestHeight);
+    Guarded([&] { SetIcon(*window, options.icon); });
+    return window;
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window& window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, 0);
+    if (!renderer) throw SdlError("cannot draw in the window");
+    return renderer;
+}
+
+// Left to itself, SDL falls back on drivers that show nothing.
+bool ShowsNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+Display::Video::Video(bool headless) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("there is no display");
+    if (ShowsNothing()) {
+        SDL_Quit();
+        throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY names one that answers");
+    }
+    SDL_StopTextInput();
+}
+
+Display::Display(const Application::Options& options)
+    : video(options.headless),
+      window(OpenWindow(options)),
+      renderer(OpenRenderer(*window)),
+      textures(*renderer),
+      list(textures) {}
+
+Vec2 Display::PixelSize() const {
+    glm::ivec2 size(0);
+    SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Vec2 Display::PointSize() const {
+    glm::ivec2 size(0);
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+bool Display::IsMinimised() const {
+    return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+int Display::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : UsualRefreshRate;
+}
+
+const DrawList& Display::Build() {
+    list.Begin(Screen::Size());
+    Guarded([this] { painter.Paint(list); });
+    Guarded([this] { Canvas::DrawAll(list); });
+    return list;
+}
+
+void Display::Render() {
+    const Ref<Camera> camera = Camera::Main();
+    const Color background = (camera ? camera->Background() : Color::Black()) * 255;
+    SDL_SetRenderDrawColor(renderer.get(), std::lround(background.r), std::lround(background.g),
+                           std::lround(background.b), SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer.get());
+    const auto& batches = list.Batches();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const bool isLast = i + 1 == batches.size();
+        RenderBatch(batches[i], isLast ? std::ssize(list.Vertices()) : batches[i + 1].firstVertex,
+                    isLast ? std::ssize(list.Indices()) : batches[i + 1].firstIndex);
+    }
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+}
+
+void Display::RenderBatch(const DrawList::Batch& batch, int vertexEnd, int indexEnd) {
+    const glm::ivec2 min = glm::round(batch.clip.Min()), max = glm::round(batch.clip.Max());
+    const SDL_Rect clip{min.x, static_cast<int>(Screen::Height()) - max.y, max.x - min.x, max.y - min.y};
+    if (SDL_RectEmpty(&clip)) return;
+    SDL_RenderSetClipRect(renderer.get(), &clip);
+
+    auto vertices = std::span(list.Vertices()).first(vertexEnd).subspan(batch.firstVertex);
+    std::vector<DrawList::Vertex> straight;
+    if (!batch.texture->IsPremultiplied()) {
+        straight.assign(vertices.begin(), vertices.end());
+        for (DrawList::Vertex& vertex : straight) vertex.color = Bitmap::Straighten(vertex.color);
+        vertices = straight;
+    }
+    const bool isFullAlpha = std::ranges::all_of(vertices, [](const auto& vertex) { return vertex.color[3] == 255; });
+    static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
+    SDL_RenderGeometry(renderer.get(), batch.texture->Prepare(isFullAlpha),
+                       reinterpret_cast<const SDL_Vertex*>(vertices.data()), std::ssize(vertices),
+                       list.Indices().data() + batch.firstIndex, indexEnd - batch.firstIndex);
+}
+
+Bitmap Display::ReadPixels() const {
+    const glm::ivec2 size = PixelSize();
+    Bitmap picture(size.x, size.y);
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), size.x * 4) != 0) {
+        throw SdlError("cannot read the screen");
+    }
+    for (Bitmap::Pixel& pixel : picture.pixels) pixel[3] = 255;
+    return picture;
+}
+
+void Display::Present() {
+    if (std::exchange(hasVSync, Platform::VSync()) != Platform::VSync()) SDL_RenderSetVSync(renderer.get(), *hasVSync);
+    SDL_RenderPresent(renderer.get());
+}
+
+}  // namespace engine

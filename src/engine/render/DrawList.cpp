@@ -1,0 +1,221 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/core/Keys.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+constexpr float BoldGrowth = 0.016f;  // of the em
+constexpr float LargestGrowth = 0.25f;
+
+std::array<std::uint8_t, 4> MakeInk(Color color, Blend blend) {
+    const float alpha = Clamp01(color.a);
+    const auto byte = [alpha](float channel) {
+        return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
+}
+
+Vec2 AxisLengths(const Affine& transform) {
+    return {glm::length(transform.xAxis), glm::length(transform.yAxis)};
+}
+
+// The steps widen as glyphs grow, so a text that is being scaled does not fill the atlas.
+int RasterSize(float pixels) {
+    const float step = pixels <= 28 ? 1 : pixels <= 48 ? 2 : pixels <= 96 ? 8 : 32;
+    return static_cast<int>(std::clamp(std::round(pixels / step) * step, 10.0f, 256.0f));
+}
+
+// One row or column of a nine-slice panel: its place, and the fractions of the picture that it shows.
+struct Strip {
+    float from, to, pictureFrom, pictureTo;
+
+    // Returns whether anything is left.
+    bool Cut(float low, float high) {
+        const Strip whole = *this;
+        from = std::max(from, low);
+        to = std::min(to, high);
+        if (to <= from) return false;
+        const auto picture = [&](float at) {
+            return Lerp(whole.pictureFrom, whole.pictureTo, (at - whole.from) / (whole.to - whole.from));
+        };
+        pictureFrom = picture(from);
+        pictureTo = picture(to);
+        return true;
+    }
+};
+
+std::array<Strip, 3> MakeStrips(float start, float length, float lowBorder, float highBorder, float logicalLength,
+                                float scale) {
+    const float end = start + length, low = start + lowBorder * scale, high = end - highBorder * scale;
+    const float pictureLow = lowBorder / logicalLength, pictureHigh = 1 - highBorder / logicalLength;
+    return {{{start, low, 0, pictureLow}, {low, high, pictureLow, pictureHigh}, {high, end, pictureHigh, 1}}};
+}
+
+Rect PartOf(const Rect& rect, const Rect& part) {
+    return Rect::FromCorners(rect.Min() + part.Min() * rect.Size(), rect.Min() + part.Max() * rect.Size());
+}
+
+// Where a ray from the centre leaves the unit square.
+Vec2 SquareEdge(float degrees) {
+    const Vec2 ray = Direction(degrees);
+    return 0.5f + 0.5f * ray / std::max(std::abs(ray.x), std::abs(ray.y));
+}
+
+}  // namespace
+
+void DrawList::Begin(Vec2 screenSize) {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    clips = {Rect::FromCorners({0, 0}, screenSize)};
+    textures.BeginFrame();
+}
+
+void DrawList::Picture(const Sprite* sprite, const Affine& toScreen, const Rect& rect, Color color, Blend blend) {
+    if (!IsVisible(toScreen, rect, color)) return;
+    AddQuad(Find(sprite, toScreen, rect.Size()), toScreen, rect, Whole, MakeInk(color, blend));
+}
+
+void DrawList::PicturePart(const Sprite* sprite, const Affine& toScreen, const Rect& rect, const Rect& part,
+                           Color color, Blend blend) {
+    if (part.width <= 0 || part.height <= 0 || !IsVisible(toScreen, rect, color)) return;
+    AddQuad(Find(sprite, toScreen, rect.Size()), toScreen, PartOf(rect, part), part, MakeInk(color, blend));
+}
+
+void DrawList::Sliced(const Sprite* sprite, const Affine& toScreen, const Rect& rect, Color color, float borderScale,
+                      const Rect& part, Blend blend) {
+    const Insets border = sprite ? sprite->slice : Insets{};
+    const Vec2 borders(border.left + border.right, border.top + border.bottom);
+    if (borders == Vec2(0)) return PicturePart(sprite, toScreen, rect, part, color, blend);
+    if (!IsVisible(toScreen, rect, color)) return;
+
+    // Both axes shrink together, which keeps round corners round.
+    for (const int axis : {0, 1}) {
+        if (borders[axis] > 0) borderScale = std::min(borderScale, rect.Size()[axis] / borders[axis]);
+    }
+    const Region& region = Find(sprite, toScreen, sprite->size * borderScale);
+    const Rect shown = PartOf(rect, part);
+    const Ink ink = MakeInk(color, blend);
+    const auto columns = MakeStrips(rect.x, rect.width, border.left, border.right, sprite->size.x, borderScale);
+    for (Strip row : MakeStrips(rect.y, rect.height, border.bottom, border.top, sprite->size.y, borderScale)) {
+        if (!row.Cut(shown.y, shown.Max().y)) continue;
+        for (Strip column : columns) {
+            if (!column.Cut(shown.x, shown.Max().x)) continue;
+            AddQuad(region, toScreen, Rect::FromCorners({column.from, row.from}, {column.to, row.to}),
+                    Rect::FromCorners({column.pictureFrom, row.pictureFrom}, {column.pictureTo, row.pictureTo}), ink);
+        }
+    }
+}
+
+void DrawList::Radial(const Sprite* sprite, const Affine& toScreen, const Rect& rect, float startDegrees,
+                      float sweepDegrees, Color color, Blend blend) {
+    const float sweep = 360 * Clamp01(std::abs(sweepDegrees) / 360);
+    if (sweep == 0 || !IsVisible(toScreen, rect, color)) return;
+    const Region& region = Find(sprite, toScreen, rect.Size());
+    const Ink ink = MakeInk(color, blend);
+    const int center = Use(region);
+    const auto add = [&](Vec2 fraction) {
+        AddVertex(region, toScreen.Point(rect.Min() + fraction * rect.Size()), fraction, ink);
+    };
+    float angle = std::fmod(startDegrees, 360.0f) - (sweepDegrees < 0 ? sweep : 0);
+    const float end = angle + sweep;
+    add(Vec2(0.5f));
+    add(SquareEdge(angle));
+    float corner = 45 + 90 * std::floor((angle + 45) / 90);
+    for (int rim = 1; angle < end; ++rim, corner += 90) {
+        angle = std::min(corner, end);
+        add(SquareEdge(angle));
+        AddIndices(center, {0, rim, rim + 1});
+    }
+}
+
+void DrawList::Mesh(const Affine& toScreen, std::span<const Vec2> points, std::span<const int> triangles, Color color,
+                    Blend blend) {
+    if (triangles.empty() || color.a <= 0) return;
+    const Region& white = textures.White();
+    const Ink ink = MakeInk(color, blend);
+    const int first = Use(white);
+    for (const Vec2 point : points) AddVertex(white, toScreen.Point(point), Vec2(0.5f), ink);
+    for (const int index : triangles) indices.push_back(first + index);
+}
+
+// A solid core between two ribbons that fade out over one pixel.
+void DrawList::Line(const Affine& toScreen, Vec2 from, Vec2 to, float width, Color color, Blend blend) {
+    const Vec2 ends[] = {toScreen.Point(from), toScreen.Point(to)};
+    const Vec2 along = Normalized(ends[1] - ends[0]), across(-along.y, along.x);
+    const float pixels = width * AxisLengths(toScreen).y, core = std::max(pixels - 1, 0.0f) / 2;
+    const Region& white = textures.White();
+    const Ink ink = MakeInk(color.WithAlpha(color.a * Clamp01(pixels)), blend);
+    const int first = Use(white);
+    for (const Vec2 end : ends) {
+        AddVertex(white, end - across * (core + 1), Vec2(0.5f), {});
+        AddVertex(white, end - across * core, Vec2(0.5f), ink);
+        AddVertex(white, end + across * core, Vec2(0.5f), ink);
+        AddVertex(white, end + across * (core + 1), Vec2(0.5f), {});
+    }
+    for (int ribbon = 0; ribbon < 3; ++ribbon) AddIndices(first + ribbon, {0, 1, 5, 0, 5, 4});
+}
+
+void DrawList::Glyph(char32_t character, const Affine& toScreen, Vec2 pen, const GlyphStyle& style, Color color) {
+    const float em = style.size;
+    if (character <= U' ' || !IsVisible(toScreen, {pen.x - em / 2, pen.y - em / 2, 2 * em, 2 * em}, color)) return;
+    const float pixels = em * AxisLengths(toScreen).y;
+    if (!(pixels >= 1)) return;
+    const int rasterSize = RasterSize(pixels);
+    const auto raster = static_cast<float>(rasterSize);
+    const float growth = std::clamp(style.outline / em + (style.bold ? BoldGrowth : 0), 0.0f, LargestGrowth);
+    const Region& region = textures.Glyph(character, rasterSize, growth * raster);
+
+    // Upright text at its raster size is laid pixel on pixel, which keeps it sharp.
+    Affine place{toScreen.xAxis * (em / raster), toScreen.yAxis * (em / raster), toScreen.Point(pen)};
+    const float misfit = std::max(glm::length(place.xAxis - Vec2(1, 0)), glm::length(place.yAxis - Vec2(0, 1)));
+    if (misfit * raster <= 0.51f) place = {{1, 0}, {0, 1}, glm::round(place.origin)};
+    const Rect box{-region.origin.x, region.origin.y - region.size.y, region.size.x, region.size.y};
+    AddQuad(region, place, box, Whole, MakeInk(color, Blend::Normal));
+}
+
+void DrawList::PushClip(const Rect& rect) {
+    clips.push_back(Clip().Intersection(rect));
+}
+
+bool DrawList::IsVisible(const Affine& toScreen, const Rect& rect, Color color) const {
+    return color.a > 0 && rect.width > 0 && rect.height > 0 && Clip().width > 0 && Clip().height > 0 &&
+           Clip().Overlaps(toScreen.Bounds(rect));
+}
+
+const Region& DrawList::Find(const Sprite* sprite, const Affine& toScreen, Vec2 size) {
+    return sprite ? textures.Picture(*sprite, size * AxisLengths(toScreen)) : textures.White();
+}
+
+int DrawList::Use(const Region& region) {
+    const int vertexCount = static_cast<int>(vertices.size());
+    if (batches.empty() || batches.back().texture != region.texture || batches.back().clip != Clip()) {
+        batches.push_back({region.texture, Clip(), vertexCount, static_cast<int>(indices.size())});
+    }
+    return vertexCount - batches.back().firstVertex;
+}
+
+void DrawList::AddVertex(const Region& region, Vec2 screen, Vec2 fraction, Ink ink) {
+    const Vec2 uv(region.uvTopLeft.x + region.uvSize.x * Clamp01(fraction.x),
+                  region.uvTopLeft.y + region.uvSize.y * Clamp01(1 - fraction.y));
+    vertices.push_back({{screen.x, clips.front().height - screen.y}, ink, uv});
+}
+
+void DrawList::AddIndices(int first, std::initializer_list<int> offsets) {
+    for (const int offset : offsets) indices.push_back(first + offset);
+}
+
+void DrawList::AddQuad(const Region& region, const Affine& toScreen, const Rect& rect, const Rect& part, Ink ink) {
+    const int first = Use(region);
+    const Vec2 min = rect.Min(), max = rect.Max(), partMin = part.Min(), partMax = part.Max();
+    AddVertex(region, toScreen.Point(min), partMin, ink);
+    AddVertex(region, toScreen.Point({max.x, min.y}), {partMax.x, partMin.y}, ink);
+    AddVertex(region, toScreen.Point(max), partMax, ink);
+    AddVertex(region, toScreen.Point({min.x, max.y}), {partMin.x, partMax.y}, ink);
+    AddIndices(first, {0, 1, 2, 0, 2, 3});
+}
+
+}  // namespace engine

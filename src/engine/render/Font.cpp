@@ -1,0 +1,132 @@
+#include "engine/render/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <unordered_map>
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/Sdl.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+namespace {
+
+// Large enough that whole-pixel metrics are as good as exact.
+constexpr int MeasuringSize = 1000;
+
+class Face {
+public:
+    Face() {
+        const auto file = Platform::AssetFolder() / Font::File;
+        if (TTF_Init() == 0) font = TTF_OpenFont(file.c_str(), size);
+        if (!font) throw SdlError("cannot read the font " + file.string());
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    }
+    ~Face() {
+        TTF_CloseFont(font);
+        TTF_Quit();
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+
+    TTF_Font* At(int pixelSize) {
+        if (std::exchange(size, pixelSize) != pixelSize) TTF_SetFontSize(font, size);
+        return font;
+    }
+
+private:
+    TTF_Font* font = nullptr;
+    int size = MeasuringSize;
+};
+
+TTF_Font* FontAt(int pixelSize) {
+    static Face face;
+    return face.At(pixelSize);
+}
+
+// The stamp that thickens a glyph: how far inside the disc's rim each pixel lies, in 256ths of a pixel.
+std::vector<int> MakeDisc(float radius, int reach) {
+    std::vector<int> disc;
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            disc.push_back(static_cast<int>(256 * (radius - glm::length(Vec2(x, y)))));
+        }
+    }
+    return disc;
+}
+
+int Coverage(const SDL_Surface& glyph, int x, int y) {
+    return static_cast<const std::uint8_t*>(glyph.pixels)[y * glyph.pitch + x];
+}
+
+SDL_Rect InkBounds(const SDL_Surface& glyph) {
+    glm::ivec2 min(glyph.w, glyph.h), max(0);
+    for (int y = 0; y < glyph.h; ++y) {
+        for (int x = 0; x < glyph.w; ++x) {
+            if (Coverage(glyph, x, y) == 0) continue;
+            min = glm::min(min, {x, y});
+            max = glm::max(max, {x + 1, y + 1});
+        }
+    }
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+// Stamps the disc at every inked pixel. A pixel that is half covered lies half a pixel further in, and so reaches
+// half a pixel less far.
+Bitmap Thicken(const SDL_Surface& glyph, const SDL_Rect& ink, float growth) {
+    const int reach = static_cast<int>(std::ceil(growth)), side = 2 * reach + 1;
+    const int margin = reach + 1;  // the outermost pixels stay clear
+    const std::vector<int> disc = MakeDisc(growth, reach);
+    Bitmap bitmap(ink.w + 2 * margin, ink.h + 2 * margin);
+    for (int y = 0; y < ink.h; ++y) {
+        for (int x = 0; x < ink.w; ++x) {
+            const int coverage = Coverage(glyph, ink.x + x, ink.y + y);
+            if (coverage == 0) continue;
+            const int* depth = disc.data();
+            for (int row = 0; row < side; ++row) {
+                std::uint8_t* alpha = bitmap.At(x + 1, y + 1 + row).data() + 3;
+                for (int column = 0; column < side; ++column, alpha += 4) {
+                    const int value = std::min(coverage + *depth++, 255);
+                    if (value > *alpha) *alpha = value;
+                }
+            }
+        }
+    }
+    for (Bitmap::Pixel& pixel : bitmap.pixels) pixel = {pixel[3], pixel[3], pixel[3], pixel[3]};
+    bitmap.origin = {margin - ink.x, margin - ink.y};
+    return bitmap;
+}
+
+}  // namespace
+
+void Font::Load() {
+    FontAt(MeasuringSize);
+}
+
+bool Font::HasGlyph(char32_t character) {
+    return TTF_GlyphIsProvided32(FontAt(MeasuringSize), character) != 0;
+}
+
+float Font::Advance(char32_t character) {
+    static std::unordered_map<char32_t, float> known;
+    if (const auto found = known.find(character); found != known.end()) return found->second;
+    int advance = 0;
+    TTF_GlyphMetrics32(FontAt(MeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
+    return known[character] = static_cast<float>(advance) / MeasuringSize;
+}
+
+Bitmap Font::Rasterise(char32_t character, int pixelSize, float growth) {
+    TTF_Font* font = FontAt(pixelSize);
+    const Surface glyph(TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
+    const SDL_Rect ink = glyph ? InkBounds(*glyph) : SDL_Rect{};
+    if (ink.w <= 0) return {1, 1};
+
+    Bitmap bitmap = Thicken(*glyph, ink, growth);
+    // The library widens its picture for a glyph that reaches left of the pen or above the line.
+    int left = 0, top = 0;
+    TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+    bitmap.origin += glm::ivec2(std::max(0, -left), std::max(TTF_FontAscent(font), top));
+    return bitmap;
+}
+
+}  // namespace engine

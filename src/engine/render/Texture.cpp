@@ -1,0 +1,34 @@
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+Texture::Texture(SDL_Renderer& renderer, glm::ivec2 size)
+    : texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y)),
+      blendMode(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                           SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                           SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
+    if (!texture) throw SdlError("cannot make a texture");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    if (SDL_SetTextureBlendMode(texture.get(), blendMode) != 0) blendMode = SDL_BLENDMODE_BLEND;
+}
+
+Texture::Texture(SDL_Renderer& renderer, const Bitmap& bitmap)
+    : Texture(renderer, glm::ivec2(bitmap.width, bitmap.height)) {
+    Write({0, 0}, bitmap);
+    isOpaque = bitmap.IsOpaque();
+}
+
+void Texture::Write(glm::ivec2 topLeft, const Bitmap& bitmap) {
+    const SDL_Rect area{topLeft.x, topLeft.y, bitmap.width, bitmap.height};
+    const auto write = [&](const Bitmap& source) {
+        SDL_UpdateTexture(texture.get(), &area, source.pixels.data(), area.w * 4);
+    };
+    IsPremultiplied() ? write(bitmap) : write(bitmap.Straightened());
+}
+
+SDL_Texture* Texture::Prepare(bool isFullAlpha) const {
+    SDL_SetTextureBlendMode(texture.get(), isOpaque && isFullAlpha ? SDL_BLENDMODE_NONE : blendMode);
+    return texture.get();
+}
+
+}  // namespace engine

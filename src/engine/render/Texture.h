@@ -1,0 +1,28 @@
+// Pixels on the graphics card, smoothly filtered.
+#pragma once
+
+#include "engine/platform/Sdl.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Texture {
+public:
+    // Its contents are undefined until written. Throws if the card has no room.
+    Texture(SDL_Renderer& renderer, glm::ivec2 size);
+    Texture(SDL_Renderer& renderer, const Bitmap& bitmap);
+
+    void Write(glm::ivec2 topLeft, const Bitmap& bitmap);
+    // Ready for drawing. An opaque picture at full alpha skips blending, which matters to a software driver.
+    SDL_Texture* Prepare(bool isFullAlpha) const;
+
+    // False under SDL's own software renderer, the last resort, which only knows straight alpha.
+    bool IsPremultiplied() const { return blendMode != SDL_BLENDMODE_BLEND; }
+
+private:
+    SdlPointer<SDL_Texture, SDL_DestroyTexture> texture;
+    SDL_BlendMode blendMode;
+    bool isOpaque = false;
+};
+
+}  // namespace engine

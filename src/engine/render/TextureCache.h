@@ -1,0 +1,70 @@
+// Puts sprites and glyphs on the graphics card when they are first drawn, at the resolution they are drawn at.
+// Small ones share the atlas, and with it their draw calls; large ones get a texture that goes once it lies unused.
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct Sprite;
+
+// Where a picture lies. It holds until the next frame begins.
+struct Region {
+    const Texture* texture;
+    Vec2 uvTopLeft, uvSize;
+    Vec2 size, origin;  // those of its bitmap
+};
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer& renderer);
+
+    // Everything is forgotten here and nowhere else, so nothing changes under a list that is being built.
+    void BeginFrame();
+
+    const Region& White();
+    // The smallest halving of the sprite that still has a pixel for each of `screenSize`.
+    const Region& Picture(const Sprite& sprite, Vec2 screenSize);
+    const Region& Glyph(char32_t character, int pixelSize, float growth);
+
+private:
+    using Key = std::uint64_t;
+    static constexpr int NoTile = -1;
+
+    struct Entry {
+        Region region;
+        int tile = NoTile;
+        std::unique_ptr<Texture> own;
+        int lastUsed = 0;
+    };
+    struct Baked {
+        Key number;
+        Vec2 size;
+    };
+    struct Decoded {
+        const Sprite* sprite;
+        Bitmap bitmap;
+        int frame;
+    };
+
+    const Region* Find(Key key);
+    const Region& Add(Key key, const Bitmap& bitmap);
+    const Bitmap& Decode(const Sprite& sprite);
+    void DropUnusedTextures();
+
+    SDL_Renderer& renderer;
+    Texture shared;
+    Atlas atlas;
+    std::unordered_map<Key, Entry> entries;
+    std::vector<Key> ownTextures;
+    std::unordered_map<const Sprite*, Baked> baked;
+    std::deque<Decoded> decoded;  // the last few, since a sprite that grows asks for one level after another
+    int frame = 0;
+};
+
+}  // namespace engine

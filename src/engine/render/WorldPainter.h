@@ -1,0 +1,39 @@
+// Draws the world as the main camera sees it: finds the running renderers outside the canvases, sorts them as
+// Renderer describes, and lights them.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class WorldPainter {
+public:
+    // Draws nothing without a camera.
+    void Paint(DrawList& list);
+
+private:
+    struct Rank {
+        SortingLayer layer;
+        int order;
+        float depth;
+        int sequence;
+
+        auto operator<=>(const Rank&) const = default;
+    };
+    struct Item {
+        Rank group, own;
+        const Renderer* renderer;
+        Affine toWorld;
+    };
+
+    void Collect(const Node& node, const Affine& parentToWorld, const Rect& parentRect, const Rank* group);
+    Rank MakeRank(const Sorting& sorting, float y);
+
+    std::vector<Item> items;
+    Color light;
+    int sequence = 0;
+};
+
+}  // namespace engine
