@@ -6,7 +6,6 @@ namespace engine {
 namespace {
 
 constexpr Color PressedTint{0.86f, 0.84f, 0.82f, 1};
-constexpr Color DisabledTint{0.72f, 0.74f, 0.76f, 0.6f};
 // A pressed control shrinks by this share, but a wide one by no more than so many reference pixels.
 constexpr float ShrinkShare = 0.06f, MostShrink = 16;
 
@@ -23,7 +22,7 @@ bool Control::IsPressed() const {
 }
 
 void Control::AffectLook(Placement& placement) const {
-    if (!isInteractable && greysWhenDisabled) placement.tint = placement.tint * DisabledTint;
+    placement.isGreyed |= !isInteractable && greysWhenDisabled;
     if (!isInteractable || pressLook == PressLook::None || !IsPressed()) return;
 
     placement.tint = placement.tint * PressedTint;

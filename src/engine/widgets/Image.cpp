@@ -5,6 +5,8 @@
 namespace engine {
 namespace {
 
+constexpr Color GreyedTint{0.62f, 0.66f, 0.7f, 0.55f};
+
 bool HasBorders(const Sprite* sprite) {
     return sprite && sprite->slice.left + sprite->slice.top + sprite->slice.right + sprite->slice.bottom > 0;
 }
@@ -74,7 +76,7 @@ void Image::Draw(DrawList& list, const Placement& placement) {
 
     const Vec2 mirror(flipX ? -1 : 1, flipY ? -1 : 1);
     const Affine toScreen = placement.transform * Affine{{mirror.x, 0}, {0, mirror.y}, rect.Center() * (1.0f - mirror)};
-    const Color color = Tint() * placement.tint;
+    const Color color = Tint() * placement.tint * (placement.isGreyed ? GreyedTint : Color::White());
     const Rect picture = PictureRect(rect);
     const Rect shown = Filled(picture.Intersection(rect), fillFrom, fillAmount);
     if (fillFrom == FillFrom::Radial && fillAmount < 1) {

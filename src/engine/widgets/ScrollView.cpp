@@ -12,7 +12,7 @@ constexpr float WheelStep = 110;
 constexpr float Friction = 3.5f;
 constexpr float VelocitySmoothing = 25;
 constexpr float RestingSpeed = 10, GlidingSpeed = 200;
-constexpr float ThumbWidth = 12, ThumbMargin = 3, ShortestThumb = 48;
+constexpr float ThumbWidth = 10, ThumbMargin = 1, ShortestThumb = 48;
 
 }  // namespace
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float SmallestScale = 0.2f;
 constexpr int ShrinkSteps = 6;
+// A disabled label only fades: darkened like its button, a light one could not be read.
+constexpr float GreyedAlpha = 0.7f;
 // A line's box is higher than its ink by this share of the font size, which may reach out of the rectangle.
 constexpr float Leading = 0.2f;
 
@@ -155,7 +157,7 @@ void Text::Draw(DrawList& list, const Placement& placement) {
 
 void Text::DrawGlyphs(DrawList& list, const Placement& placement, Vec2 origin, bool asOutline) {
     const TextLayout& layout = Lines();
-    const Color fade = placement.tint.WithAlpha(placement.tint.a * Alpha());
+    const Color fade = placement.tint.WithAlpha(placement.tint.a * Alpha() * (placement.isGreyed ? GreyedAlpha : 1));
     const Color plain = Tint().WithAlpha(1);
     for (const TextLayout::Line& line : layout.Lines()) {
         const Rect box = Rect::FromCorners(origin + line.box.Min(), origin + line.box.Max());

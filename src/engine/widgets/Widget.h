@@ -19,6 +19,7 @@ struct Placement {
     Rect rect;         // the node's own rectangle
     Rect clip;         // screen pixels
     Color tint;
+    bool isGreyed = false;  // part of a disabled control
     bool isInteractable = true;
     bool takesTaps = true;
 
