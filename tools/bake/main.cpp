@@ -2,12 +2,11 @@
 // copied, and whatever has lost its source is removed. An output bears its source's time, which shows it is up to date.
 #include <fmt/format.h>
 
-#include <atomic>
 #include <set>
-#include <thread>
 
 #include "Drawing.h"
 #include "Rasteriser.h"
+#include "engine/core/Parallel.h"
 #include "engine/render/Font.h"
 #include "engine/resources/Resources.h"
 
@@ -41,7 +40,7 @@ public:
     // Returns whether every job succeeded.
     bool Update(std::vector<Job> jobs) const {
         fs::create_directories(target);
-        RunInParallel(jobs);
+        engine::ForEachInParallel(jobs, [this](Job& job) { Run(job); });
         std::set<std::string> wanted{engine::Resources::SpriteIndex};
         std::string index;
         bool isComplete = true;
@@ -63,16 +62,6 @@ public:
     }
 
 private:
-    void RunInParallel(std::vector<Job>& jobs) const {
-        std::atomic<size_t> next = 0;
-        std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
-        for (std::jthread& worker : workers) {
-            worker = std::jthread([&] {
-                for (size_t i = next++; i < jobs.size(); i = next++) Run(jobs[i]);
-            });
-        }
-    }
-
     void Run(Job& job) const try {
         if (job.source.extension() != ".svg") return Produce(job, job.name, [&] { return job.source; });
         const Drawing drawing(job.source);

@@ -94,6 +94,7 @@ const DrawList& Display::Build() {
     list.Begin(Screen::Size());
     Guarded([this] { painter.Paint(list); });
     Guarded([this] { Canvas::DrawAll(list); });
+    textures.LoadPending();
     return list;
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float BoldGrowth = 0.016f;  // of the em
 constexpr float LargestGrowth = 0.25f;
+// SDL's software renderer overflows on large triangles, so for it quads are halved down to this many pixels.
+constexpr float LongestSoftwareQuad = 400;
 
 std::array<std::uint8_t, 4> MakeInk(Color color, Blend blend) {
     const float alpha = Clamp01(color.a);
@@ -169,10 +171,10 @@ void DrawList::Glyph(char32_t character, const Affine& toScreen, Vec2 pen, const
     const float growth = std::clamp(style.outline / em + (style.bold ? BoldGrowth : 0), 0.0f, LargestGrowth);
     const Region& region = textures.Glyph(character, rasterSize, growth * raster);
 
-    // Upright text at its raster size is laid pixel on pixel, which keeps it sharp.
+    // Upright text at nearly its raster size is laid pixel on pixel, which keeps it sharp.
     Affine place{toScreen.xAxis * (em / raster), toScreen.yAxis * (em / raster), toScreen.Point(pen)};
     const float misfit = std::max(glm::length(place.xAxis - Vec2(1, 0)), glm::length(place.yAxis - Vec2(0, 1)));
-    if (misfit * raster <= 0.51f) place = {{1, 0}, {0, 1}, glm::round(place.origin)};
+    if (misfit <= std::max(0.51f / raster, 0.025f)) place = {{1, 0}, {0, 1}, glm::round(place.origin)};
     const Rect box{-region.origin.x, region.origin.y - region.size.y, region.size.x, region.size.y};
     AddQuad(region, place, box, Whole, MakeInk(color, Blend::Normal));
 }
@@ -209,6 +211,18 @@ void DrawList::AddIndices(int first, std::initializer_list<int> offsets) {
 }
 
 void DrawList::AddQuad(const Region& region, const Affine& toScreen, const Rect& rect, const Rect& part, Ink ink) {
+    if (!region.texture->IsPremultiplied()) {
+        const Vec2 pixels = rect.Size() * AxisLengths(toScreen);
+        if (std::max(pixels.x, pixels.y) > LongestSoftwareQuad && std::isfinite(pixels.x + pixels.y)) {
+            const Vec2 half = pixels.x > pixels.y ? Vec2(0.5f, 1) : Vec2(1, 0.5f);
+            for (const Rect& side : {Rect::FromCorners(Vec2(0), half), Rect::FromCorners(1.0f - half, Vec2(1))}) {
+                const Rect piece = PartOf(rect, side);
+                if (IsVisible(toScreen, piece, Color::White()))
+                    AddQuad(region, toScreen, piece, PartOf(part, side), ink);
+            }
+            return;
+        }
+    }
     const int first = Use(region);
     const Vec2 min = rect.Min(), max = rect.Max(), partMin = part.Min(), partMax = part.Max();
     AddVertex(region, toScreen.Point(min), partMin, ink);

@@ -12,12 +12,6 @@ Texture::Texture(SDL_Renderer& renderer, glm::ivec2 size)
     if (SDL_SetTextureBlendMode(texture.get(), blendMode) != 0) blendMode = SDL_BLENDMODE_BLEND;
 }
 
-Texture::Texture(SDL_Renderer& renderer, const Bitmap& bitmap)
-    : Texture(renderer, glm::ivec2(bitmap.width, bitmap.height)) {
-    Write({0, 0}, bitmap);
-    isOpaque = bitmap.IsOpaque();
-}
-
 void Texture::Write(glm::ivec2 topLeft, const Bitmap& bitmap) {
     const SDL_Rect area{topLeft.x, topLeft.y, bitmap.width, bitmap.height};
     const auto write = [&](const Bitmap& source) {

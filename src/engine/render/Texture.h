@@ -10,9 +10,9 @@ class Texture {
 public:
     // Its contents are undefined until written. Throws if the card has no room.
     Texture(SDL_Renderer& renderer, glm::ivec2 size);
-    Texture(SDL_Renderer& renderer, const Bitmap& bitmap);
 
     void Write(glm::ivec2 topLeft, const Bitmap& bitmap);
+    void SetOpaque(bool value) { isOpaque = value; }
     // Ready for drawing. An opaque picture at full alpha skips blending, which matters to a software driver.
     SDL_Texture* Prepare(bool isFullAlpha) const;
 

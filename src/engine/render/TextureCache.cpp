@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Parallel.h"
 #include "engine/render/Font.h"
 #include "engine/resources/Resources.h"
 
@@ -14,10 +15,6 @@ constexpr int GrowthSteps = 8;  // to a pixel
 // Textures of their own go after this many frames unused, or at once while together they exceed the budget.
 constexpr int IdleFrames = 600;
 constexpr float PixelBudget = 7e6f;
-
-constexpr size_t DecodedCount = 8;
-constexpr int DecodedFrames = 30;
-constexpr size_t DecodedPixels = 1 << 19;  // larger pictures are not kept beyond their frame
 
 enum class Kind : std::uint64_t { White, Picture, Glyph };
 
@@ -44,9 +41,6 @@ void TextureCache::BeginFrame() {
         std::erase_if(entries, [&](const auto& entry) { return entry.second.tile == *tile; });
     }
     DropUnusedTextures();
-    std::erase_if(decoded, [this](const Decoded& old) {
-        return frame - old.frame > DecodedFrames || old.bitmap.pixels.size() > DecodedPixels;
-    });
     ++frame;
 }
 
@@ -70,17 +64,37 @@ const Region& TextureCache::White() {
 const Region& TextureCache::Picture(const Sprite& sprite, Vec2 screenSize) {
     auto known = baked.find(&sprite);
     if (known == baked.end()) {
-        const Bitmap& bitmap = Decode(sprite);
-        known = baked.emplace(&sprite, Baked{baked.size(), {bitmap.width, bitmap.height}}).first;
+        known = baked.emplace(&sprite, Baked{baked.size(), {1, 1}}).first;
+        Guarded([&] { known->second.size = Bitmap::Measure(Resources::FileOf(sprite.path, ".png")); });
     }
     const int level = LevelFor(known->second.size, screenSize);
     const Key key = MakeKey(Kind::Picture, known->second.number, level);
     if (const Region* found = Find(key)) return *found;
 
-    if (level == 0) return Add(key, Decode(sprite));
-    Bitmap smaller = Decode(sprite).Halved();
-    for (int i = 1; i < level; ++i) smaller = smaller.Halved();
-    return Add(key, smaller);
+    const int shrink = 1 << level;
+    Entry& entry = Reserve(key, (known->second.size + shrink - 1) / shrink);
+    pending.push_back({&entry, &sprite, level});
+    return entry.region;
+}
+
+void TextureCache::LoadPending() {
+    ForEachInParallel(pending, [](Pending& load) { load.Decode(); });
+    for (const Pending& load : std::exchange(pending, {})) {
+        if (!load.failure.empty()) Log::Error(load.failure);
+        Write(*load.entry, load.bitmap);
+    }
+}
+
+// A picture that cannot be read is drawn as nothing.
+void TextureCache::Pending::Decode() {
+    const glm::ivec2 reserved = entry->region.size;
+    try {
+        bitmap = Bitmap::Load(Resources::FileOf(sprite->path, ".png"));
+        for (int i = 0; i < level; ++i) bitmap = bitmap.Halved();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (glm::ivec2(bitmap.width, bitmap.height) != reserved) bitmap = Bitmap(reserved.x, reserved.y);
 }
 
 const Region& TextureCache::Glyph(char32_t character, int pixelSize, float growth) {
@@ -93,37 +107,42 @@ const Region& TextureCache::Glyph(char32_t character, int pixelSize, float growt
 const Region* TextureCache::Find(Key key) {
     const auto found = entries.find(key);
     if (found == entries.end()) return nullptr;
-    Entry& entry = found->second;
-    entry.lastUsed = frame;
-    if (entry.tile != NoTile) atlas.MarkUsed(entry.tile, frame);
-    return &entry.region;
+    Touch(found->second);
+    return &found->second.region;
 }
 
 const Region& TextureCache::Add(Key key, const Bitmap& bitmap) {
-    const glm::ivec2 size(bitmap.width, bitmap.height);
-    Entry entry{{&shared, Vec2(0), Vec2(1), size, bitmap.origin}};
+    Entry& entry = Reserve(key, {bitmap.width, bitmap.height});
+    entry.region.origin = bitmap.origin;
+    Write(entry, bitmap);
+    return entry.region;
+}
+
+TextureCache::Entry& TextureCache::Reserve(Key key, glm::ivec2 size) {
+    Entry entry{{&shared, Vec2(0), Vec2(1), size, Vec2(0)}};
     if (const auto place = atlas.Allocate(size + 2)) {
-        shared.Write(place->topLeft, bitmap.Extruded());
         entry.tile = place->tile;
+        entry.topLeft = place->topLeft;
         entry.region.uvTopLeft = Vec2(place->topLeft + 1) / Vec2(AtlasSize);
         entry.region.uvSize = Vec2(size) / Vec2(AtlasSize);
     } else {
-        entry.own = std::make_unique<Texture>(renderer, bitmap);
+        entry.own = std::make_unique<Texture>(renderer, size);
         entry.region.texture = entry.own.get();
         ownTextures.push_back(key);
     }
-    entries.emplace(key, std::move(entry));
-    return *Find(key);
+    Touch(entry);
+    return entries.emplace(key, std::move(entry)).first->second;
 }
 
-// A picture that cannot be read is logged and drawn as nothing.
-const Bitmap& TextureCache::Decode(const Sprite& sprite) {
-    const auto found = std::ranges::find(decoded, &sprite, &Decoded::sprite);
-    if (found != decoded.end()) return found->bitmap;
-    if (decoded.size() == DecodedCount) decoded.pop_front();
-    Bitmap bitmap(1, 1);
-    Guarded([&] { bitmap = Bitmap::Load(Resources::FileOf(sprite.path, ".png")); });
-    return decoded.emplace_back(Decoded{&sprite, std::move(bitmap), frame}).bitmap;
+void TextureCache::Write(Entry& entry, const Bitmap& bitmap) {
+    if (!entry.own) return shared.Write(entry.topLeft, bitmap.Extruded());
+    entry.own->Write({0, 0}, bitmap);
+    entry.own->SetOpaque(bitmap.IsOpaque());
+}
+
+void TextureCache::Touch(Entry& entry) {
+    entry.lastUsed = frame;
+    if (entry.tile != NoTile) atlas.MarkUsed(entry.tile, frame);
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 // Small ones share the atlas, and with it their draw calls; large ones get a texture that goes once it lies unused.
 #pragma once
 
-#include <deque>
 #include <unordered_map>
 
 #include "engine/core/Geometry.h"
@@ -26,6 +25,8 @@ public:
 
     // Everything is forgotten here and nowhere else, so nothing changes under a list that is being built.
     void BeginFrame();
+    // Sprites that are new in this frame have only had their place reserved; this decodes them, side by side.
+    void LoadPending();
 
     const Region& White();
     // The smallest halving of the sprite that still has a pixel for each of `screenSize`.
@@ -39,22 +40,29 @@ private:
     struct Entry {
         Region region;
         int tile = NoTile;
+        glm::ivec2 topLeft{0};
         std::unique_ptr<Texture> own;
         int lastUsed = 0;
     };
     struct Baked {
         Key number;
-        Vec2 size;
+        glm::ivec2 size;
     };
-    struct Decoded {
+    struct Pending {
+        Entry* entry;
         const Sprite* sprite;
+        int level;
         Bitmap bitmap;
-        int frame;
+        std::string failure;
+
+        void Decode();
     };
 
     const Region* Find(Key key);
     const Region& Add(Key key, const Bitmap& bitmap);
-    const Bitmap& Decode(const Sprite& sprite);
+    Entry& Reserve(Key key, glm::ivec2 size);
+    void Write(Entry& entry, const Bitmap& bitmap);
+    void Touch(Entry& entry);
     void DropUnusedTextures();
 
     SDL_Renderer& renderer;
@@ -63,7 +71,7 @@ private:
     std::unordered_map<Key, Entry> entries;
     std::vector<Key> ownTextures;
     std::unordered_map<const Sprite*, Baked> baked;
-    std::deque<Decoded> decoded;  // the last few, since a sprite that grows asks for one level after another
+    std::vector<Pending> pending;
     int frame = 0;
 };
 
