@@ -3,7 +3,7 @@
 // How it meets walls and mines is in EntityBulletInterception.cpp.
 #pragma once
 
-#include "battle/entity/FighterRef.h"
+#include "battle/fighter/Fighter.h"
 #include "data/records/DataSkill.h"
 #include "frame/Prelude.h"
 
@@ -18,9 +18,9 @@ class SpriteRenderer;
 class EntityBulletBase : public engine::Component {
 public:
     // A launch calls these four in this order.
-    virtual void Init(const FighterRef& owner, const DataSkill& Data);
+    virtual void Init(const Fighter& owner, const DataSkill& Data);
     virtual void SetPositionAndRotation(Vec2 position, float rotation);
-    void SetTarget(const FighterRef& target) { enemy = target; }
+    void SetTarget(const Fighter& target) { enemy = target; }
     virtual void SetTarget(Vec2 point) { pointTarget = point; }
 
     virtual void VSMove();
@@ -42,7 +42,7 @@ public:
     // Where it is drawn; the flight itself keeps its own point.
     Vec2 Position() const { return GetNode().Position(); }
     bool HasOwner() const;
-    const FighterRef& Owner() const { return entity; }
+    const Fighter& Owner() const { return entity; }
     EntityTeamType OwnerTeam() const;
     bool IsEnemy() const;
     int HPBullet() const { return hpBullet; }
@@ -67,7 +67,7 @@ protected:
 
     const DataSkill* Skill = nullptr;
     const DataCacheSkill* SkillCache = nullptr;
-    FighterRef enemy;
+    Fighter enemy;
     Vec2 pointTarget{0};
     Vec2 moveEnd{0};
     float rotateEnd = 0;
@@ -116,7 +116,7 @@ private:
     Ref<CombatFxBullet> VFXFollow;
     Ref<engine::Collider> collider2d;
     std::vector<Ref<engine::Collider>> colliderRefs;
-    FighterRef entity;
+    Fighter entity;
     float speedNow = 0;
     Vec2 moveDirection{1, 0};
     float timerSkill = 0;  // distance since the last periodic burst

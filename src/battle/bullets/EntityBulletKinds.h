@@ -15,7 +15,7 @@ public:
     using EntityBulletBase::OrderHurt;
     using EntityBulletBase::SetTarget;
 
-    void Init(const FighterRef& owner, const DataSkill& Data) override;
+    void Init(const Fighter& owner, const DataSkill& Data) override;
     void SetPositionAndRotation(Vec2 position, float rotation) override;
     void SetTarget(Vec2 point) override;
     void VSMove() override;

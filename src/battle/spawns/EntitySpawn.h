@@ -2,8 +2,8 @@
 // and may explode when touched or destroyed. What it does to those who run into it is in EntitySpawnContacts.cpp.
 #pragma once
 
-#include "battle/entity/FighterRef.h"
-#include "battle/entity/UnitBase.h"
+#include "battle/fighter/Fighter.h"
+#include "battle/fighter/UnitBase.h"
 #include "data/records/DataSkill.h"
 #include "data/records/DataSpawn.h"
 
@@ -16,7 +16,8 @@ public:
     // The share of its species' HP with which a monster pushes against a wall.
     static constexpr float WallBlockMoveHurtRate = 0.7f;
 
-    void Init(const FighterRef& owner, const DataSpawn& data, const DataSkill& skill);
+    using UnitBase::Init;
+    void Init(const Fighter& owner, const DataSpawn& data, const DataSkill& skill);
     void VSMove() override;
     // True when that destroyed it. A negative hurt mends it.
     bool OrderHurt(int hurt, DataAttackType type, const std::string& info);
@@ -29,7 +30,6 @@ public:
     void TouchEntityFromCollider(Ref<EntityBase> entity);
     void TouchBulletFromCollider(Ref<EntityBulletBase> bullet);
 
-    Vec2 Position() const { return GetNode().Position(); }
     bool IsActive() const { return IsControl; }
     bool NeedsVSMove() const;
     DataSpawnKind Kind() const { return SpawnCache ? SpawnCache->Type : DataSpawnKind::Other; }
@@ -90,7 +90,7 @@ private:
     const DataCacheSpawn* SpawnCache = nullptr;
     const DataSkill* Skill = nullptr;
     const DataCacheSkill* SkillCache = nullptr;
-    FighterRef Owner;
+    Fighter Owner;
     Ref<EntitySpawnCollider> SpawnCollider;
     float lifeTimer = 0;
     float hpValue = 0;  // exact; HPNow is its ceiling
