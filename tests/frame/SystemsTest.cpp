@@ -1,0 +1,115 @@
+#include "FrameFixture.h"
+#include "engine/audio/AudioSource.h"
+
+TEST_F(Frame, TheSpeedSetsTheStepsToATickAndStoppingHaltsThem) {
+    int& steps = Recorder::Instance()->steps;
+    for (const auto& [speed, expected] : {std::pair{0.0f, 0}, {0.5f, 25}, {1, 50}, {2, 100}, {3, 150}, {4, 200}}) {
+        steps = 0;
+        GameSystem::SetGameSpeed(speed);
+        Tick(50);
+        EXPECT_EQ(steps, expected) << speed;
+    }
+    EXPECT_EQ(TimeSystem::Times(), 10.5f);
+    GameSystem::StopGame();
+    Tick(50);
+    EXPECT_EQ(steps, 200);
+}
+
+TEST_F(Frame, PeriodicEventsFireAtOnceAndWaitsOnlyAfterTheirTime) {
+    int halves = 0, waits = 0;
+    TimeSystem::AddEvent(Count(halves), TimeEventType::TimeUnitState);
+    TimeSystem::AddEvent(Count(waits), 1.0f);
+    Tick(50);
+    EXPECT_EQ(halves, 2);
+    EXPECT_EQ(waits, 0);
+    Tick(1);
+    EXPECT_EQ(halves, 3);
+    EXPECT_EQ(waits, 1);
+    Tick(100);
+    EXPECT_EQ(waits, 1);
+}
+
+TEST_F(Frame, OrderedListenersRunHighestFirstAndNewestAmongEquals) {
+    std::string order;
+    for (const auto& [rank, name] : {std::pair{5, 'a'}, {21, 'b'}, {5, 'c'}}) {
+        TimeSystem::AddEventOrder(Action::Unowned([&order, name = name] { order += name; }), TimeEventType::DayEnd,
+                                  rank);
+    }
+    TimeSystem::Instance()->RunEvent(TimeEventType::DayEnd);
+    EXPECT_EQ(order, "bca");
+}
+
+TEST_F(Frame, ASceneChangePassesTheLoadingSceneAndDropsWhatTheOldOneLeft) {
+    int stale = 0;
+    TimeSystem::AddEvent(Count(stale), TimeEventType::TimeUnitState);
+    TimeSystem::AddEvent(Count(stale), 0.1f);
+    const Ref<GameSystem> game = GameSystem::Instance();
+
+    SceneSystem::LoadScene("First", SceneType::Combat);
+    SceneSystem::LoadScene("First", SceneType::UI);
+    const Ref<Node> latecomer = PoolSystem::GetObj("Stone");
+    PoolSystem::PushObj("Stone", latecomer);
+    Tick(1);
+    EXPECT_EQ(engine::World::SceneName(), "Load");
+    Tick(25);
+
+    EXPECT_EQ(engine::World::SceneName(), "First");
+    EXPECT_EQ(SceneSystem::Type, SceneType::Combat);
+    EXPECT_EQ(Recorder::Instance()->events, "Inited Save Recycle write Inited ");
+    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(GameSystem::Instance(), game);
+    EXPECT_EQ(engine::World::FindAll<GameSystem>().size(), 1u);
+    EXPECT_FALSE(latecomer);
+    EXPECT_TRUE(PoolSystem::GetObj("Stone"));
+}
+
+TEST_F(Frame, ThePoolHandsBackTheLastObjectFirstAndATimedOneReturnsEveryTime) {
+    const Ref<Node> a = PoolSystem::GetObj("Stone"), b = PoolSystem::GetObj("Stone");
+    PoolSystem::PushObj("Stone", a);
+    PoolSystem::PushObj("Stone", b);
+    EXPECT_EQ(PoolSystem::GetObj("Stone"), b);
+    EXPECT_EQ(PoolSystem::GetObj("Stone"), a);
+    EXPECT_FALSE(PoolSystem::GetObj("Nothing"));
+
+    const Ref<Node> spark = PoolSystem::GetObj("Spark");
+    for (int use = 0; use < 3; ++use) {
+        Tick(30);
+        EXPECT_FALSE(spark->IsActive());
+        EXPECT_EQ(PoolSystem::GetObj("Spark"), spark);
+    }
+}
+
+TEST_F(Frame, ABackgroundLoadDeliversLaterOrReportsThatThereIsNothing) {
+    const LogCapture log;
+    std::vector<Ref<Node>> loaded;
+    const auto keep = Callback<Ref<Node>>::Unowned([&](Ref<Node> obj) { loaded.push_back(obj); });
+    PoolSystem::GetObjAsyn("Stone", keep);
+    PoolSystem::GetObjAsyn("Nothing", keep);
+    EXPECT_TRUE(loaded.empty());
+    Tick(2);
+    EXPECT_EQ(loaded.size(), 1u);
+    EXPECT_TRUE(log.Contains("无对象"));
+}
+
+TEST_F(Frame, SoundsAreLimitedByTickAndObeyTheSwitch) {
+    int played = 0;
+    engine::AudioSource::Played().Add({AudioSystem::Instance(), [&](const engine::AudioClip&, float) { ++played; }});
+    for (const bool isOn : {true, false}) {
+        settings.IsSoundOn = isOn;
+        for (int tick = 0; tick < 9; ++tick) {
+            Tick(1);
+            AudioSystem::PlayUI("按键", 1, 3);
+            AudioSystem::PlayUI("按键", 1, 3);
+        }
+        EXPECT_EQ(played, 3);
+    }
+}
+
+TEST_F(Frame, AShorterLockNeverCutsALongerOne) {
+    ControlSystem::Add(ControlSType::InteractiveMask, 2);
+    ControlSystem::Add(ControlSType::InteractiveMask, 1);
+    Tick(99);
+    EXPECT_TRUE(ControlSystem::IsInteractiveMask());
+    Tick(1);
+    EXPECT_FALSE(ControlSystem::IsInteractiveMask());
+}
