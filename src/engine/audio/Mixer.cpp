@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Sdl.h"

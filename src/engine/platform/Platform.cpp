@@ -1,5 +1,7 @@
 #include "engine/platform/Platform.h"
 
+#include <utility>
+
 #include "engine/platform/Screen.h"
 #include "engine/platform/Sdl.h"
 

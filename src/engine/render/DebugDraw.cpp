@@ -1,5 +1,7 @@
 #include "engine/render/DebugDraw.h"
 
+#include <utility>
+
 #include <vector>
 
 #include "engine/core/Time.h"

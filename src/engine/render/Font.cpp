@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <unordered_map>
+#include <utility>
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/Sdl.h"

@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Parallel.h"
 #include "engine/render/Font.h"
