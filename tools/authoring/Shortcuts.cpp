@@ -1,7 +1,6 @@
 #include "authoring/Shortcuts.h"
 
-#include "data/save/GlobalCache.h"
-#include "data/save/GlobalCacheData.h"
+#include "data/GlobalCache.h"
 #include "frame/helpers/MathAim.h"
 #include "frame/helpers/Mathc.h"
 
