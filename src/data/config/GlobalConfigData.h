@@ -271,7 +271,10 @@ private:
     void FillSkillTables();
     void FillWorldTables();
     void FillShopTables();
+    void FillLottery();
+    void FillDailyStore();
     void FillRewardLists();
+    SaveItemPtr Egg(const std::string& species, SaveItemEntityType kind, int vCount, int price = 0) const;
 
     mutable std::array<const DataItem*, EntityStats.size()> UI_Egg_Item_Ind_Items{};
 };

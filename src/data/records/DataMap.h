@@ -77,6 +77,7 @@ public:
                          (SpriteTimes, Tasks, Goods, NPCs, Enemys, Entitys, Stores, Events, Items, ItemEvents), (), ())
 
 private:
+    const DataMapItem* FirstItem() const;
     template <class Test>
     const DataMapItem* NodeWithStage(Test test) const;
 };

@@ -73,6 +73,7 @@ private:
     float ReadFloat(std::string_view key) const;
     int ReadInt(std::string_view key) const;
     void Write(std::string_view key, std::string text);
-    void ReportUnreadable(std::string_view key) const;
+    template <class Number>
+    Number ReadNumber(std::string_view key, std::optional<Number> (*parse)(std::string_view)) const;
     std::string Unreadable(std::string_view key) const;
 };

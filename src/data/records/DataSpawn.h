@@ -24,7 +24,8 @@ public:
     bool IsFXCreate() const { return GetDataInt(Column::FXCreate) > 0; }
     bool IsBoomOnTouch() const { return GetDataInt(Column::BoomOnTouch) > 0; }
     bool IsBoomOnDie() const { return GetDataInt(Column::BoomOnDie) > 0; }
-    bool HasAddValue() const { return engine::CharacterCount(AddValue()) > 3; }
+    bool HasAddValue() const { return IsAddValue(AddValue()); }
+    static bool IsAddValue(std::string_view text) { return engine::CharacterCount(text) > 3; }
     const std::string& SpawnFigureID() const { return Mode(); }
 
     BOOST_DESCRIBE_CLASS(DataSpawn, (DataColumns<DataSpawnType>), (), (), ())
