@@ -1,0 +1,224 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "data/GameDataTest.h"
+#include "engine/platform/Cipher.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "frame/helpers/Mathc.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// While it lives, writes stop with an error after their first bytes.
+class FullDisk {
+public:
+    FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tiny{100, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    void (*handler)(int);
+    rlimit usual{};
+};
+
+class Saving : public GameDataTest {
+protected:
+    Saving() {
+        Record().InitEntity(0);
+        ESaveSystem::Drain();
+    }
+
+    std::string Bytes() const { return engine::ReadFile(file).value(); }
+    long FileCount() const { return std::ranges::distance(fs::directory_iterator(folder.path)); }
+    // Money and goods add up to the first 3000 in every whole state.
+    static void Buy() {
+        PlayerSystem::AddDD(-1);
+        PlayerSystem::AddItem(SaveItem::New("灵力碎片", 1));
+    }
+
+    const fs::path file = folder.path / "gourdbd.saved";
+};
+
+TEST_F(Saving, EverythingComesBackInTheNextRun) {
+    const SaveEggPtr egg = SaveEgg::New(1, Plain("熊小子", 1), 30, "父", "母", SaveItemEntityType::Star, "山上");
+    egg->InheritTalents = {"400"};
+    Record().AddEgg(egg);
+    Record().GetEggHouse("山上")->SetExpireHour(UIFormEggMemberType::Svip, 99);
+    Record().GetPhoneVip(UIPhoneType::Egg)->ExpireHour = 50;
+    Record().AddBox(Plain("萝卜兔", 9));
+    Record().Audio = false;
+    PlayerSystem::SetUnLockNPC("草原", "村口");
+    PlayerSystem::SetUnLockTree("草原", "村口", "果树");
+    Record().InitState();
+    const std::string record = ESaveSystem::RecordJson();
+
+    ASSERT_TRUE(ESaveSystem::SaveAndDrain());
+    const std::string first = Bytes();
+    EXPECT_EQ(first.find("SceneData"), std::string::npos);
+    Relaunch();
+    EXPECT_EQ(ESaveSystem::RecordJson(), record);
+    ESaveSystem::SaveAndDrain();
+    EXPECT_NE(Bytes(), first);
+    EXPECT_EQ(tips, Texts{});
+}
+
+TEST_F(Saving, TheRecordIsCopiedAtTheEndOfTheFrameWithoutBeingTouched) {
+    const SaveEntityPtr monster = Record().Entitys().front();
+    monster->ID = "战小D";
+    const SaveTask task = ESaveSystem::SaveAsync();
+    Record().Key = "same frame";
+    EXPECT_FALSE(task.IsDone());
+    EndFrame();
+    Record().Key = "next frame";
+    ESaveSystem::Drain();
+    EXPECT_TRUE(task.IsSucceeded());
+    EXPECT_EQ(monster->ID, "战小D");
+    Relaunch();
+    EXPECT_EQ(Record().Key, "same frame");
+}
+
+TEST_F(Saving, ASceneStartNeverReadsAFileOlderThanTheLastRequest) {
+    for (int bought = 1; bought <= 20; ++bought) {
+        for (int frame = 0; frame < bought % 4; ++frame) {
+            GlobalCache::Save();
+            EndFrame();
+        }
+        Buy();
+        GlobalCache::LoadSave();
+        ASSERT_EQ(PlayerSystem::DD_Kill(), bought);
+    }
+}
+
+TEST_F(Saving, QuittingAndLeavingTheForegroundSaveButNeverBeforeTheFirstLoad) {
+    engine::World::PersistentRoot().Add<PlayerSystem>()->Init();
+    for (const auto event : {engine::Platform::Quitting, engine::Platform::EnteredBackground}) {
+        const int day = ++GlobalCache::Day();
+        event().Invoke();
+        GlobalCache::Reset();
+        event().Invoke();
+        Relaunch();
+        EXPECT_EQ(GlobalCache::Day(), day);
+    }
+}
+
+TEST_F(Saving, AFailingDiskLeavesThePreviousSaveAndTheProgressInMemory) {
+    const std::string previous = Bytes();
+    const long files = FileCount();
+    const LogCapture log;
+    Buy();
+    const SaveTask task = ESaveSystem::SaveAsync();
+    {
+        const FullDisk full;
+        GlobalCache::LoadSave();
+    }
+    EXPECT_TRUE(task.IsDone() && !task.IsSucceeded());
+    EXPECT_TRUE(log.Contains("异步保存失败: ") && log.Contains("异步保存重试失败: "));
+    EXPECT_EQ(Bytes(), previous);
+    EXPECT_EQ(FileCount(), files);
+    EXPECT_EQ(PlayerSystem::DD_Kill(), 1);
+
+    EXPECT_TRUE(ESaveSystem::SaveAndDrain());
+    Relaunch();
+    EXPECT_EQ(PlayerSystem::DD_Kill(), 1);
+}
+
+TEST_F(Saving, AWriteThatFailsOnceIsRetried) {
+    std::optional<FullDisk> full(std::in_place);
+    int lines = 0;
+    const auto usual = engine::Log::SetSink([&](engine::Log::Level, std::string_view) {
+        ++lines;
+        full.reset();
+    });
+    const bool isSaved = ESaveSystem::SaveAndDrain();
+    engine::Log::SetSink(usual);
+    EXPECT_TRUE(isSaved);
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(Saving, ADamagedFileIsKeptUnderANewNameAndThePlayerIsTold) {
+    const std::string good = Bytes();
+    const engine::Cipher cipher("gourdbd.saved");
+    Texts damaged = {"", good.substr(0, 20), good.substr(0, good.size() - 1), cipher.Seal("[1,"),
+                     cipher.Seal(R"({"Version":2,"SceneData":{}})")};
+    for (const size_t at : {size_t{0}, good.size() / 2, good.size() - 1}) damaged.emplace_back(good)[at] ^= 4;
+
+    for (const std::string& bytes : damaged) {
+        GlobalCache::Reset();
+        folder.Write(file, bytes);
+        Relaunch();
+        EXPECT_FALSE(Record().IsInit);
+        EXPECT_TRUE(ESaveSystem::SaveAndDrain());
+    }
+    ASSERT_EQ(tips.size(), damaged.size());
+    for (size_t index = 0; index < damaged.size(); ++index) {
+        const std::string name = fmt::format("gourdbd.saved.unreadable-{}", index + 1);
+        EXPECT_EQ(engine::ReadFile(folder.path / name), damaged[index]);
+        EXPECT_TRUE(tips[index].ends_with(name));
+    }
+}
+
+TEST_F(Saving, ASecondCopyOfTheGamePlaysWithoutTouchingTheFile) {
+    GlobalCache::Reset();
+    const std::string saved = Bytes();
+    {
+        const engine::FileLock firstCopy(file.string() + ".lock");
+        Relaunch();
+        EXPECT_EQ(Record().DD(), 3000);
+    }
+    Buy();
+    GlobalCache::LoadSave();
+    EXPECT_EQ(Record().DD(), 2999);
+    EXPECT_FALSE(ESaveSystem::SaveAndDrain());
+    EXPECT_EQ(Bytes(), saved);
+    EXPECT_EQ(tips.size(), 1u);
+}
+
+TEST_F(Saving, BeingKilledAtAnyMomentLeavesAWholeState) {
+    // Waits are drawn from a few times the length of one write, so that they hit each of its steps on any machine.
+    const auto start = std::chrono::steady_clock::now();
+    Relaunch();
+    ESaveSystem::SaveAndDrain();
+    const auto cycle = std::chrono::steady_clock::now() - start;
+    const long files = FileCount();
+
+    int bought = 0;
+    for (int round = 0; round < 200; ++round) {
+        GlobalCache::Reset();
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            Relaunch();
+            for (int frame = 0; frame < 10000; ++frame) {
+                Buy();
+                EndFrame();
+                std::this_thread::sleep_for(cycle / 8);
+            }
+            _exit(1);
+        }
+        std::this_thread::sleep_for(cycle * Mathc::Random(0.5f, 3.0f));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        Relaunch();
+        ASSERT_EQ(tips, Texts{});
+        ASSERT_EQ(Record().DD() + PlayerSystem::DD_Kill(), 3000);
+        ASSERT_GE(PlayerSystem::DD_Kill(), bought);
+        ASSERT_EQ(FileCount(), files);
+        bought = PlayerSystem::DD_Kill();
+    }
+    EXPECT_GT(bought, 0);
+}
+
+}  // namespace
