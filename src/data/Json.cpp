@@ -18,8 +18,14 @@ Error Error::Within(const std::string& step) const {
 }
 
 Value Parse(std::string_view text) {
+    // Copying or printing a value recurses, so endless nesting would overflow the stack.
+    constexpr int depthMax = 32;
+    const auto limitDepth = [](int depth, Value::parse_event_t, Value&) {
+        if (depth > depthMax) throw Error("nested too deeply");
+        return true;
+    };
     try {
-        return Value::parse(text);
+        return Value::parse(text, limitDepth);
     } catch (const Value::exception& error) {
         throw Error(error.what());
     }
