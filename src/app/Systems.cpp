@@ -1,5 +1,10 @@
 #include "app/Systems.h"
 
+#include "data/DataScreens.h"
+#include "data/DataSystem.h"
+#include "data/GlobalCache.h"
+#include "data/config/GlobalSystem.h"
+#include "data/player/PlayerSystem.h"
 #include "frame/GameSystem.h"
 #include "frame/SceneSystem.h"
 #include "frame/TimeSystem.h"
@@ -13,9 +18,33 @@
 void GameHost::CreateSystems(GameSystem& game) {
     game.InitSystem<ResourceSystem>();
     game.InitSystem<PoolSystem>();
+    game.InitSystem<DataSystem>();
     game.InitSystem<AudioSystem>();
     game.InitSystem<SceneSystem>();
     game.InitSystem<TimeSystem>();
     game.InitSystem<ControlSystem>();
     game.InitSystem<InputSystem>();
+    game.InitSystem<PlayerSystem>();
+}
+
+FrameHost::Settings GameHost::PlayerSettings() const {
+    const GlobalCacheData& save = GlobalCache::Data();
+    return {save.Set_FPS, save.Audio, save.Audio2, save.IsAd};
+}
+
+FrameHost::Tuning GameHost::BuiltInValues() const {
+    const GlobalConfigData& config = GlobalSystem::Data();
+    return {config.Time_Unit, config.Time_Unit_State, config.Game_Speed_Up, GlobalSystem::Audio_Voice_UI_Value};
+}
+
+void GameHost::NoteAdRequest() {
+    GlobalCache::Data().IsAd = true;
+}
+
+void GameHost::RequestSave() {
+    GlobalCache::Save();
+}
+
+void GameHost::ShowInfoTip(const std::string& info) {
+    DataScreens::Get().GetTip(info);
 }

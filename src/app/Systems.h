@@ -6,4 +6,9 @@
 class GameHost : public FrameHost {
 public:
     void CreateSystems(GameSystem& game) override;
+    Settings PlayerSettings() const override;
+    Tuning BuiltInValues() const override;
+    void NoteAdRequest() override;
+    void RequestSave() override;
+    void ShowInfoTip(const std::string& info) override;
 };
