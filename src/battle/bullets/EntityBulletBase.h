@@ -12,8 +12,7 @@ class EntitySpawn;
 
 namespace engine {
 class Collider;
-class SpriteRenderer;
-}  // namespace engine
+}
 
 class EntityBulletBase : public engine::Component {
 public:
@@ -41,10 +40,11 @@ public:
 
     // Where it is drawn; the flight itself keeps its own point.
     Vec2 Position() const { return GetNode().Position(); }
-    bool HasOwner() const;
+    // An owner that has since left the field still counts.
+    bool HasOwner() const { return static_cast<bool>(entity); }
     const Fighter& Owner() const { return entity; }
-    EntityTeamType OwnerTeam() const;
-    bool IsEnemy() const;
+    EntityTeamType OwnerTeam() const { return entity.Team(); }
+    bool IsEnemy() const { return enemy.IsAlive(); }
     int HPBullet() const { return hpBullet; }
     // The skill stays readable after recycling, until the next launch.
     const DataSkill* SkillData() const { return Skill; }
@@ -80,6 +80,7 @@ private:
 
     void InitData();
     void InitComponent();
+    bool IsStock() const;
     void InitShot() const;
     void InitFollow();
     void MoveFollow();
@@ -108,10 +109,9 @@ private:
     void OrderInterceptBoom(Vec2 point);
 
     int AudioVip = 5;
-    std::string IDAudioShoot = "发射-通用";
-    bool IsFollow = false;  // it drags a trail
+    std::string IDAudioShoot = "发射-通用";  // empty is silent; a stock bullet sounds like its element
+    bool IsFollow = false;                   // it drags a trail
     Ref<Node> TFFollow;
-    std::string IDHit = "爆炸-通用";
     std::string IDFollow = "拖尾-导弹";
     Ref<CombatFxBullet> VFXFollow;
     Ref<engine::Collider> collider2d;

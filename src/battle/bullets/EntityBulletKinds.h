@@ -20,7 +20,6 @@ public:
     void SetTarget(Vec2 point) override;
     void VSMove() override;
     void OrderHurt(EntityBase& victim, int hurt) override;
-    void Recycle() override;
 
 protected:
     void VSMoveBullet() override;
@@ -35,6 +34,5 @@ private:
     float StepDistance = 0;
     float StepValue = 0;  // how much of the arc is done
     float traveledDistance = 0;
-    bool useHitSpawnPoint = false;
-    Vec2 hitSpawnPoint{0};
+    std::optional<Vec2> hitSpawnPoint;  // only while it is hitting a monster
 };

@@ -13,8 +13,9 @@ class SkillPreviewSystem : public Singleton<SkillPreviewSystem> {
 public:
     static constexpr const char* PreviewPath = "FX/SkillPreview/SkillPreview";
 
-    // The preview keeps its own copy of the plan, which may be null.
-    static void Show(Ref<EntityBase> caster, Ref<EntityBase> target, const DataSkill* skill, const SkillCastPlan* plan);
+    // The plan may be null.
+    static void Show(Ref<EntityBase> caster, Ref<EntityBase> target, const DataSkill* skill,
+                     std::shared_ptr<const SkillCastPlan> plan);
     static void Freeze(Ref<EntityBase> caster, float time);
     static void Hide(Ref<EntityBase> caster);
     static void HideAll();
@@ -22,8 +23,8 @@ public:
     static void Push(EntitySkillPreview& preview);
 
     void OnFrame() override;
+    void OnDestroyed() override { OnDestory(); }
     void VSMoveUpdate() override;
-    void Recycle() override;
 
 private:
     struct Entry {

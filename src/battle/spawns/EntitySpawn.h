@@ -72,15 +72,15 @@ private:
     void RefreshHP() const;
 
     void VSMoveTouchDelay();
-    bool IsTouchReady();
+    bool IsTouchReady() const;
     void CheckTouchOverlaps();
     void OnTouchEntity(EntityBase& entity);
     void OnTouchBullet(EntityBulletBase& bullet) { TryTouchBullet(bullet); }
     void OrderBlockMove(EntityBase& entity);
-    int GetWallBlockMoveHurt(EntityBase& entity) const;
+    static int GetWallBlockMoveHurt(const EntityBase& entity);
     bool CanWallBlockMove(int hurt) const { return hurt < HPNow; }
-    bool CanTouchEntity(const EntityBase& entity);
-    bool CanTouchBullet(const EntityBulletBase& bullet);
+    bool CanTouchEntity(const EntityBase& entity) const;
+    bool CanTouchBullet(const EntityBulletBase& bullet) const;
     bool CanBlockMove(const EntityBase& entity) const;
     bool IsBulletBlockKind() const { return Kind() == DataSpawnKind::Mine || Kind() == DataSpawnKind::Wall; }
     static int GetBulletHurt(const EntityBulletBase& bullet);
