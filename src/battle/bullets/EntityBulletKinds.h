@@ -12,7 +12,6 @@ class EntityBulletUpDowon : public EntityBulletBase {};
 // Is lobbed along an arc to a point, which may creep after the target.
 class EntityBulletParabola : public EntityBulletBase {
 public:
-    using EntityBulletBase::OrderHurt;
     using EntityBulletBase::SetTarget;
 
     void Init(const Fighter& owner, const DataSkill& Data) override;
