@@ -3,6 +3,7 @@
 
 #include "data/Enums.h"
 #include "data/Fwd.h"
+#include "data/records/Columns.h"
 #include "engine/physics/Collider.h"
 #include "frame/Prelude.h"
 #include "frame/helpers/Mathc.h"
@@ -16,6 +17,10 @@ BOOST_DEFINE_ENUM_CLASS(EntityTeamType, TeamA, TeamB, TeamC)
 
 // The icons with which a monster acknowledges or refuses an order.
 enum class EntityTipType { Warning, Query, No, Yes, Retreat, Item };
+
+inline float SqrDistance(Vec2 a, Vec2 b) {
+    return glm::dot(a - b, a - b);
+}
 
 template <class... Layer>
 constexpr engine::LayerMask LayerMaskOf(Layer... layers) {
