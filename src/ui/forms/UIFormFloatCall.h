@@ -15,6 +15,6 @@ public:
     // Leaves the form open and the callback in place.
     void RunCall() { Call.Invoke(); }
 
-private:
+protected:
     engine::Event<> Call;
 };
