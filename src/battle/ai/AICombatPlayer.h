@@ -23,7 +23,8 @@ public:
     // Orders for the monster on the field. Without one they do nothing.
     void OrderSkill(const DataSkill& skill);
     void OrderOperation(PlayerOrderType type);
-    void OnUse(const SaveItemPtr& save);
+    // By value, since using the last of a stack takes it out of its list.
+    void OnUse(SaveItemPtr save);
     // Throws the gourd that an advertisement pays for.
     void OrderUseCatchAD();
 
@@ -53,8 +54,9 @@ public:
 
 private:
     void VSMoveThink();
-    bool TryCure(EntityBase& entity);
+    bool TryCure(const EntityBase& entity);
     void VSUpdateCure();
+    bool HasPendingChoice() const;
     void OrderGoEntity();
     void OrderUseCure(const SaveItemPtr& save);
     // `isSelf` means that the side pays with one of its own.

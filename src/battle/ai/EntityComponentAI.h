@@ -36,16 +36,13 @@ public:
     AIThinkType ThinkType() const;
     bool IsIdle() const { return state == AIActionState::Think; }
     bool IsItem() const { return state == AIActionState::Item; }
-    Ref<EntityItem> ItemTarget() const { return itemTarget; }
+    const Ref<EntityItem>& ItemTarget() const { return itemTarget; }
     bool HasFirstThink() const { return hasFirstThink; }
     Ref<EntityBase> Enemy() const { return enemy.Body(); }
     SaveEntity& Data() const;
     int AISkillNumber() const { return skill ? skill->ShotsFired() : 0; }
     // Seconds that a recall takes.
     float ThinkIntervalExit() const;
-
-    static bool IsTargetRequired(const DataSkill& data);
-    static bool IsMeleeSkill(const DataSkill& data);
 
 private:
     void SetState(AIActionState next, float duration);
@@ -68,14 +65,17 @@ private:
     void EnterThink(float elapsed);
     void UpdateThink();
     void Think();
+    // The buff check. True when it leaves the monster no choice of its own, or dead.
     bool ThinkBuff();
     bool TryMoveToItem();
     bool TryUseAutoSkill();
     void BeginRandomMove();
     void BeginMove(Vec2 point);
+    void UpdateMove();
     void UpdateItem();
     void BeginOrder(PlayerOrderType type);
     void UpdateOrder();
+    void UpdateExit();
     void OnExit();
 
     bool BeginSkill(const std::string& id);
@@ -85,8 +85,8 @@ private:
     void BeginCast();
     void UpdateCast();
     void CommitSkill();
-    void ResolveSkill(const DataSkill& data, SkillCastPlan& plan);
-    void LockMeleeTarget(SkillCastPlan& plan);
+    void ResolveSkill(const DataSkill& data, SkillCastPlan plan);
+    void LockMeleeTarget();
     void BeginLunge();
     void UpdateLunge();
     void ResolveMeleeSkill();

@@ -2,12 +2,16 @@
 // and the shot that follows agree.
 #pragma once
 
+#include <optional>
+
 #include "battle/fighter/Fighter.h"
 
 class SkillCastPlan {
 public:
-    static std::shared_ptr<SkillCastPlan> Create(const Fighter& caster, const Fighter& target, const DataSkill& skill);
+    static SkillCastPlan Create(const Fighter& caster, const Fighter& target, const DataSkill& skill);
     void RefreshRandom();
+    // The skill's spread in this caster's hands.
+    float Inaccuracy() const;
 
     // Refuses a target that is not alive.
     bool BindTarget(const Fighter& target);

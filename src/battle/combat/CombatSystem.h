@@ -62,6 +62,8 @@ public:
     static void OrderHPText(Vec2 point, int value, DataAttackType type, const std::string& info);
     // A word that swells above a point; `done` runs when it has gone.
     static void OrderCheer(Vec2 point, const std::string& text, Action done);
+    // Gives a floating text back, at rest.
+    static void PushText(Ref<Node> label);
     // A speech bubble above that side's trainer.
     static void OrderDialogue(const std::string& info, EntityTeamType type);
 
@@ -83,7 +85,7 @@ private:
     static Ref<EntitySpawn> TryGetMeleeBlockWall(const EntityBase& entity, const EntityBase& enemy, Vec2& point);
 
     static PointTarget GetPointSkillTarget(const EntityBase& entity, const DataSkill& skill, const EntityBase& enemy,
-                                           SkillCastPlan* plan);
+                                           const SkillCastPlan& plan);
     static bool ShouldUsePointWarning(const DataSkill& skill);
     static bool OrderPointWarning(const Fighter& entity, const DataSkill& skill, const Fighter& enemy,
                                   PointTarget target);

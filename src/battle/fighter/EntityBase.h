@@ -66,13 +66,15 @@ public:
 
     // Hits. A true answer means that this one killed.
     bool OrderHurtSkill(const Fighter& attacker, const DataSkill& data);
-    bool OrderHurtBuff(const CombatBuffData& buff);
+    bool OrderHurtBuff(const CombatBuffData& buff) override;
     bool OrderHurt(int hurt, DataAttackType type, const std::string& info, DataSkillAddType typeAdd);
     bool OrderCure(int cure, DataAttackType type, const std::string& info);
     // Damages, or heals with 0 or less. `hurt` comes back as the HP really lost.
     virtual bool OrderHurt2(int& hurt, DataAttackType type, const std::string& info, DataSkillAddType typeAdd);
     // Answers the buffs that took effect.
     std::vector<CombatBuffData> OrderBuff(const std::string& buffStr);
+    void PlayBuffFX(const std::string& key) override;
+    void ShowBuffTip(const std::string& key, float seconds) override;
     // Knocks it away from `target`.
     void OrderRepel(Vec2 target, float val);
     // The reward for having killed `target`.
@@ -84,7 +86,7 @@ public:
     static const char* RestrainLabel(EntityRestrainType type);
 
     // Dead, gone, or held by a gourd.
-    bool IsDie() const { return IsHpDead() || !IsControl; }
+    bool IsDie() const final { return IsHpDead() || !IsControl; }
     bool IsHpDead() const { return !Save || Save->HPNow <= 0; }
     bool IsPlayerTeam() const;
     const DataEntity& Data() const { return Save->Data(); }

@@ -4,7 +4,6 @@
 
 #include "battle/fighter/Fighter.h"
 #include "battle/items/EntityItem.h"
-#include "engine/tween/Tween.h"
 
 namespace engine {
 class Animator;
@@ -59,5 +58,4 @@ private:
     Vec2 CatchPoint{0};
     float RandomValue = 0;  // the roll of the present shake
     Ref<Node> TextUI;
-    engine::Tween textPunch;
 };

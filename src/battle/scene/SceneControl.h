@@ -2,14 +2,11 @@
 // battle, and holds what the battle reads of the scene: the field and where each side stands.
 #pragma once
 
-#include <optional>
-
 #include "battle/BattleTypes.h"
 #include "frame/SceneDirector.h"
 #include "frame/helpers/EntityPoolControl.h"
 
 class SceneCombatControl;
-class SceneControlBase;
 class SceneEnemyRefreshControl;
 class SceneRendererControl;
 class SceneUIControl;
@@ -43,12 +40,11 @@ private:
     void StartBattle();
     void VSUpdate();
     void DayEnd();
-    void LoadSave();
+    static void LoadSave();
     void InitGrid();
-    void ForEachControl(void (SceneControlBase::*operation)());
 
     Ref<Node> PrefGrid;
-    std::optional<EntityPoolControl> EPCGrid;
+    EntityPoolControl EPCGrid;
     Ref<SceneEnemyRefreshControl> ER;
     Ref<SceneRendererControl> RC;
     Ref<SceneUIControl> UC;
