@@ -10,8 +10,6 @@
 
 class DataScreens : public Seam<DataScreens> {
 public:
-    static DataScreens& Current() { return Get(); }
-
     // The message box and the developer notice. By default they are logged.
     virtual void GetTip(const std::string& info);
     virtual void GetDev(const std::string& info);

@@ -122,6 +122,14 @@ SaveEntityPtr ReadEntry(const std::vector<std::string>& fields) {
     return save;
 }
 
+void AddPairs(DecodeClass::Dict& dict, std::string_view text, char lineSplit, char pairSplit) {
+    for (const std::string& line : engine::Split(text, lineSplit)) {
+        const std::string_view trimmed = engine::Trim(line);
+        const std::vector<std::string> pair = engine::Split(trimmed, pairSplit);
+        if (engine::CharacterCount(trimmed) > 2 && pair.size() > 1) dict[pair[0]] = pair[1];
+    }
+}
+
 }  // namespace
 
 std::string DecodeClass::GetCode(const SaveEntityList& entitys) {
@@ -143,4 +151,20 @@ SaveEntityList DecodeClass::GetCode(std::string_view code) {
         team.push_back(save);
     }
     return team;
+}
+
+std::string DecodeClass::Replace(std::string_view text) {
+    std::u32string characters = engine::DecodeUtf8(text);
+    std::ranges::replace(characters, U',', U'，');
+    std::ranges::replace(characters, U';', U'；');
+    return engine::EncodeUtf8(characters);
+}
+
+void DecodeClass::FillDict(Dict& dict, std::string_view text) {
+    AddPairs(dict, text, '\n', '\t');
+}
+
+void DecodeClass::FillDict(Dict& dict, std::string_view text, char split1, char split2) {
+    dict.clear();
+    AddPairs(dict, text, split1, split2);
 }

@@ -37,6 +37,7 @@ public:
                                    const std::vector<std::string>& talents = {});
     // Shares a defeated level's experience among the living monsters off the field.
     static void AddShareExp(int level, const SaveEntityPtr& atter);
+    static void AddExp(int level, const SaveEntityPtr& atter) { AddShareExp(level, atter); }
     static bool GetEntityBook(int uid);
     static void OnUnLockBook(int uid);
 

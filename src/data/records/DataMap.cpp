@@ -113,7 +113,7 @@ const DataMapItem* DataMap::GetNodeOfEvent(const std::string& id) const {
 
 std::string DataMap::GetTaskTip(const DataMapTask* task, bool isTip) const {
     if (!task) {
-        DataScreens::Current().GetTip("地图节点未找到,联系开发者反馈bug");
+        DataScreens::Get().GetTip("地图节点未找到,联系开发者反馈bug");
         return "";
     }
     if (isTip) return "\n<color=#B13737>请完成前置任务!</color>";

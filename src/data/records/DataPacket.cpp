@@ -20,7 +20,7 @@ Number DataPacket::ReadNumber(std::string_view key, std::optional<Number> (*pars
     const DictCutsom* pair = Find(key);
     if (!pair) return 0;
     if (const auto number = parse(pair->value)) return *number;
-    DataScreens::Current().GetDev(fmt::format("获取数值出错！联系开发者\n{0}", Unreadable(key)));
+    DataScreens::Get().GetDev(fmt::format("获取数值出错！联系开发者\n{0}", Unreadable(key)));
     return 0;
 }
 
@@ -41,7 +41,7 @@ void DataPacket::Write(std::string_view key, std::string text) {
             found->value = std::move(text);
         }
     } catch (const std::exception& error) {
-        DataScreens::Current().GetDev(fmt::format("设置数值出错！联系开发者\n{0}", error.what()));
+        DataScreens::Get().GetDev(fmt::format("设置数值出错！联系开发者\n{0}", error.what()));
     }
 }
 

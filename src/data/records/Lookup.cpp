@@ -6,7 +6,7 @@
 namespace Lookup {
 
 void ShowMissing(const std::string& collection, const std::string& id) {
-    DataScreens::Current().GetTip("获取的" + collection + "节点不存在，ID=" + id + ",请联系开发者反馈解决问题");
+    DataScreens::Get().GetTip("获取的" + collection + "节点不存在，ID=" + id + ",请联系开发者反馈解决问题");
 }
 
 SaveEntityPtr FindTemplate(const SaveEntityList& templates, const std::string& sid) {
