@@ -4,6 +4,7 @@
 
 #include <istream>
 
+#include "data/save/ESaveSystem.h"
 #include "engine/platform/Platform.h"
 
 namespace playtest {
@@ -100,6 +101,7 @@ void Script::AddWatchingCommands() {
     Add("expect", [this](Arguments& arguments) { driver.Expect(arguments.Word()); });
     Add("absent", [this](Arguments& arguments) { driver.ExpectAbsent(arguments.Word()); });
     Add("texts", [](Arguments&) { fmt::print("{}\n", Sight().Describe()); });
+    Add("record", [](Arguments&) { fmt::print("{}\n", ESaveSystem::RecordJson()); });
     Add("shot", [this](Arguments& arguments) { driver.Shot(arguments.Rest()); });
     Add("date", [](Arguments& arguments) {
         const Date date = ParseDate(arguments.Word());
