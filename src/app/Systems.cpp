@@ -1,5 +1,11 @@
 #include "app/Systems.h"
 
+#include "battle/bullets/BulletSystem.h"
+#include "battle/camera/CameraSystem.h"
+#include "battle/combat/WayFindSystem.h"
+#include "battle/fighter/EnemySystem.h"
+#include "battle/fighter/EntitySystem.h"
+#include "battle/spawns/SpawnSystem.h"
 #include "data/DataScreens.h"
 #include "data/DataSystem.h"
 #include "data/GlobalCache.h"
@@ -20,10 +26,16 @@ void GameHost::CreateSystems(GameSystem& game) {
     game.InitSystem<PoolSystem>();
     game.InitSystem<DataSystem>();
     game.InitSystem<AudioSystem>();
+    game.InitSystem<BulletSystem>();
+    game.InitSystem<SpawnSystem>();
+    game.InitSystem<EnemySystem>();
+    game.InitSystem<WayFindSystem>();
     game.InitSystem<SceneSystem>();
     game.InitSystem<TimeSystem>();
+    game.InitSystem<EntitySystem>();
     game.InitSystem<ControlSystem>();
     game.InitSystem<InputSystem>();
+    game.InitSystem<CameraSystem>();
     game.InitSystem<PlayerSystem>();
 }
 
