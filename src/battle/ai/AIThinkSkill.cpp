@@ -8,12 +8,12 @@ AIThinkSkill::AIThinkSkill(const DataSkill& skill)
 void AIThinkSkill::InitCastPlans(const Fighter& entity, const Fighter& enemy) {
     CastPlans.clear();
     for (int shot = 0; shot < std::max(Cache.Number, 1); ++shot) {
-        CastPlans.push_back(SkillCastPlan::Create(entity, enemy, Data));
+        CastPlans.push_back(std::make_shared<SkillCastPlan>(SkillCastPlan::Create(entity, enemy, Data)));
     }
 }
 
 void AIThinkSkill::BindTarget(const Fighter& enemy) {
-    for (SkillCastPlan& plan : CastPlans) plan.BindTarget(enemy);
+    for (const auto& plan : CastPlans) plan->BindTarget(enemy);
 }
 
 bool AIThinkSkill::IsTargetRequired() const {
@@ -29,7 +29,7 @@ float AIThinkSkill::GetCurrentInterval() const {
     return std::max(windUp + Cache.AttIntervalue, 0.0001f);
 }
 
-SkillCastPlan& AIThinkSkill::CurrentPlan() {
+std::shared_ptr<SkillCastPlan> AIThinkSkill::CurrentPlan() const {
     return CastPlans.at(Mathc::Limit(ShotsFired(), 0, static_cast<int>(CastPlans.size()) - 1));
 }
 

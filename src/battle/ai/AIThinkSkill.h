@@ -15,7 +15,7 @@ public:
     bool IsMeleeSkill() const;
     // Seconds of casting before the next shot.
     float GetCurrentInterval() const;
-    SkillCastPlan& CurrentPlan();
+    std::shared_ptr<SkillCastPlan> CurrentPlan() const;
     int ShotsFired() const;
     void UseShot() { --Number; }
     bool IsComplete() const { return Number <= 0; }
@@ -25,5 +25,5 @@ public:
 
 private:
     int Number;  // shots left
-    std::vector<SkillCastPlan> CastPlans;
+    std::vector<std::shared_ptr<SkillCastPlan>> CastPlans;  // shared with the preview
 };

@@ -85,7 +85,7 @@ private:
     void BeginCast();
     void UpdateCast();
     void CommitSkill();
-    void ResolveSkill(const DataSkill& data, SkillCastPlan plan);
+    void ResolveSkill(const DataSkill& data, SkillCastPlan& plan);
     void LockMeleeTarget();
     void BeginLunge();
     void UpdateLunge();

@@ -70,7 +70,7 @@ void EntityComponentAI::BeginCast() {
     FaceTarget();
     skill->BindTarget(enemy);
     SetState(AIActionState::Cast, skill->GetCurrentInterval());
-    SkillPreviewSystem::Show(entity, enemy.Living(), &skill->Data, &skill->CurrentPlan());
+    SkillPreviewSystem::Show(entity, enemy.Living(), &skill->Data, skill->CurrentPlan());
 }
 
 void EntityComponentAI::UpdateCast() {
@@ -87,17 +87,17 @@ void EntityComponentAI::UpdateCast() {
 void EntityComponentAI::CommitSkill() {
     const bool isMelee = skill->IsMeleeSkill();
     if (isMelee) LockMeleeTarget();
-    const SkillCastPlan plan = skill->CurrentPlan();
+    const auto plan = skill->CurrentPlan();
     skill->UseShot();
     SkillPreviewSystem::Freeze(entity, PreviewFreezeSeconds);
     Data().SetAttDesire(DesireAfter(skill->Cache.TypeEff));
 
     if (isMelee) return BeginLunge();
-    ResolveSkill(skill->Data, plan);
+    ResolveSkill(skill->Data, *plan);
     FinishSkillShot();
 }
 
-void EntityComponentAI::ResolveSkill(const DataSkill& data, SkillCastPlan plan) {
+void EntityComponentAI::ResolveSkill(const DataSkill& data, SkillCastPlan& plan) {
     if (data.TypeEff() == DataEffectType::Buff) return CombatSystem::OrderBuff(*entity, data);
     if (data.TypeEff() == DataEffectType::Cure) return CombatSystem::OrderCure(*entity, data);
     if (data.TypeCreate() == DataSkillCreateType::Point)
@@ -112,7 +112,7 @@ void EntityComponentAI::LockMeleeTarget() {
     if (SqrDistance(entity->PointNext, meleeTargetPoint) <= SameSpotSqrDistance) {
         attackForward = {meleeTargetPoint.x >= entity->PointNext.x ? -1 : 1, 0};
     }
-    skill->CurrentPlan().SetTargetPoint(meleeTargetPoint);
+    skill->CurrentPlan()->SetTargetPoint(meleeTargetPoint);
 }
 
 void EntityComponentAI::BeginLunge() {
