@@ -15,6 +15,7 @@
 #include "ui/UICSLayer.h"
 
 class EntityBase;
+class Fighter;
 class UIFormBase;
 
 // One option of the select dialogue. `Call` runs after the dialogue has closed.
@@ -140,7 +141,7 @@ public:
 
     // What follows a gain of levels. In battle: the stat gains, each new skill and a due evolution; then the fight
     // goes on.
-    static engine::Tween EntityLevel(Ref<EntityBase> entity, int oldLevel, int newLevel, int upLevel);
+    static engine::Tween EntityLevel(const Fighter& entity, int oldLevel, int newLevel, int upLevel);
     // On the result page: a question for each new skill, then a due evolution.
     static void EntityLevelGameOver(const SaveEntityPtr& save, int oldLevel, int newLevel, Action onComplete);
     // Elsewhere: the skill of exactly the new level, or else a due evolution.

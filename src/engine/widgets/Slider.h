@@ -23,6 +23,10 @@ public:
     void SetRange(float newMin, float newMax);
     // The value as a share of the range.
     float Fraction() const { return Clamp01((value - min) / (max - min)); }
+    void SetFrom(FillFrom side) {
+        from = side;
+        SetValueSilently(value);
+    }
     Ref<Image> FillImage() const { return fill; }
 
     bool CatchesTaps() const override { return static_cast<bool>(handle); }

@@ -12,7 +12,6 @@ class DataEntity;
 class UIPartEntity : public engine::Component {
 public:
     void Bind(engine::Binder& bind) override;
-    void OnCreated() override;
 
     // For an empty selection: hides the buttons and the elements.
     void Init();

@@ -7,6 +7,8 @@
 class UITip : public UIFloatingBase {
 public:
     void Bind(engine::Binder& bind) override;
+    // Whatever scrolls in the tip starts at its top again.
+    void OnEnabled() override;
     void InitMainTFScale(bool isPosition);
 
     virtual void InitCall(Action call) { Call = std::move(call); }

@@ -13,5 +13,6 @@ public:
 private:
     Ref<engine::Text> TextHint, TextHead;
     Ref<engine::Image> ImageIcon;
+    Ref<Node> Portrait;  // the frame around ImageIcon
     Ref<engine::Button> ButtonClose;
 };

@@ -1,0 +1,31 @@
+#include "ui/floating/UIFloatingText.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/widgets/Text.h"
+
+namespace {
+constexpr float RiseHeight = 160;
+constexpr float ShrinkSeconds = 0.1f;
+}  // namespace
+
+void UIFloatingText::Bind(engine::Binder& bind) {
+    UIFloatingBase::Bind(bind);
+    bind("TextHint", TextHint);
+}
+
+void UIFloatingText::Init(Vec2 point, const std::string& value) {
+    // The text comes first, since its size decides whether the label must be moved into the safe area.
+    TextHint->SetText(value);
+    Init(UIFloatTFType::Fixed);
+    SetPositionWord(point);
+}
+
+void UIFloatingText::Rise(float timer) {
+    Node& node = GetNode();
+    engine::Tween::KillAll(node);
+    node.SetLocalScale(1);
+    engine::Tween::Sequence(node)
+        .Append(engine::tween::MoveY(node, Y() + RiseHeight, timer))
+        .Append(engine::tween::Scale(node, 0.0f, ShrinkSeconds))
+        .OnComplete(WhileShown([this] { Push(); }));
+}
