@@ -69,6 +69,10 @@ void Layout::Rebuild(Ref<Node> node) {
     for (const int axis : {0, 1}) Settle(*node, axis, false);
 }
 
+float Layout::LengthOf(const Node& node, int axis) {
+    return WantedLength(node, axis);
+}
+
 void LayoutItem::Bind(Binder& bind) {
     bind("flexible", flexible);
     bind("ignore", ignore);

@@ -11,6 +11,8 @@ namespace engine {
 class Layout {
 public:
     static void Rebuild(Ref<Node> node);
+    // The length that a node asks for on an axis.
+    static float LengthOf(const Node& node, int axis);
 };
 
 // How one child takes part in the layout around it.

@@ -27,6 +27,7 @@ void ScrollView::Bind(Binder& bind) {
     bind("inset", inset);
     bind("align", align);
     bind("thumb", thumb);
+    fit.Bind(bind);
     const bool isPinned = static_cast<bool>(content);
     BindPart(bind, GetNode(), "Content", content);
     if (isPinned) return;
@@ -101,6 +102,12 @@ void ScrollView::CenterOn(const Node& node) {
 void ScrollView::MoveBy(Vec2 step) {
     content->SetAnchoredPosition(content->AnchoredPosition() + step * Vec2(scrolls));
     for (const int axis : {0, 1}) OnArranged(axis);
+}
+
+std::optional<float> ScrollView::FittedLength(int axis) {
+    if (!fit.Covers(axis)) return std::nullopt;
+    const float edges = axis == 0 ? inset.left + inset.right : inset.top + inset.bottom;
+    return fit.Limit(axis, Layout::LengthOf(*content, axis) + edges);
 }
 
 // Keeps the content within its limits.

@@ -27,6 +27,7 @@ public:
 
     void ClipChildren(Placement& placement) const override;
     void DrawOverChildren(DrawList& list, const Placement& placement) override;
+    std::optional<float> FittedLength(int axis) override;
     void OnArranged(int axis) override;
     bool TakesDrag(Vec2 direction) const override;
     void OnDrag(Vec2 point, Vec2 step) override;
@@ -46,6 +47,7 @@ private:
     Ref<Node> content;
     glm::bvec2 scrolls{false, true};
     Insets inset;
+    Fit fit;
     Alignment align{{0, 1}};
     const Sprite* thumb = nullptr;
     Vec2 velocity{0}, draggedThisFrame{0};
