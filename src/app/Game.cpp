@@ -3,6 +3,7 @@
 #include "app/Systems.h"
 #include "engine/scene/World.h"
 #include "frame/helpers/Mathc.h"
+#include "ui/UIDataScreens.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void Game::Start(std::optional<std::uint64_t> seed, std::string_view scene) {
     RegisterComponents();
 
     Connect<GameHost>();
+    Connect<UIDataScreens>();
 
     engine::World::LoadScene(scene);
 }

@@ -19,6 +19,7 @@
 #include "frame/input/InputSystem.h"
 #include "frame/resources/PoolSystem.h"
 #include "frame/resources/ResourceSystem.h"
+#include "ui/UISystem.h"
 
 // Every lifecycle event reaches the systems in this order, and so does each step of a battle.
 void GameHost::CreateSystems(GameSystem& game) {
@@ -32,6 +33,7 @@ void GameHost::CreateSystems(GameSystem& game) {
     game.InitSystem<WayFindSystem>();
     game.InitSystem<SceneSystem>();
     game.InitSystem<TimeSystem>();
+    game.InitSystem<UISystem>();
     game.InitSystem<EntitySystem>();
     game.InitSystem<ControlSystem>();
     game.InitSystem<InputSystem>();

@@ -21,7 +21,9 @@ void UIFloatingDialogue::Init(Vec2 point, const std::string& str, int length) {
 
     const GlobalConfigData& config = GlobalSystem::Data();
     const auto count = static_cast<float>(TextHint->CharacterCount());
-    const auto type = [text = TextHint](float typed) { text->SetVisibleCharacters(static_cast<int>(std::ceil(typed))); };
+    const auto type = [text = TextHint](float typed) {
+        text->SetVisibleCharacters(static_cast<int>(std::ceil(typed)));
+    };
     type(0);
     engine::tween::Value(TextHint, 0, count, config.UI_Text_Speed * count, type);
     TimeSystem::AddEvent(WhileShown([this] { Push(); }), config.UI_Text_Timer);

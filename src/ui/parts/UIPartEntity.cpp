@@ -135,9 +135,9 @@ void UIPartEntity::InitEntityData(const DataEntity& species, const Sprite* icon)
     const GlobalConfigString& texts = GlobalSystem::String();
     slots::SetText(TextName, species.Name);
     slots::SetText(TextInfo, species.Text());
-    slots::SetText(TextOther, Particulars(species.TypeLevel(), std::to_string(species.Weight()),
-                                          std::to_string(species.Volume()),
-                                          texts.Dict_UI_Egg_Type.ValueOr(species.TypeEgg(), "")));
+    slots::SetText(TextOther,
+                   Particulars(species.TypeLevel(), std::to_string(species.Weight()), std::to_string(species.Volume()),
+                               texts.Dict_UI_Egg_Type.ValueOr(species.TypeEgg(), "")));
     slots::SetText(TextTalent, texts._Text_UI_Book_Talent + std::to_string(species.All() * RaceFactor));
     InitImage(ImageIcon, icon, GetImageShadow(0));
     if (ImageIcon) ImageIcon->SetTint(Color::White());

@@ -52,10 +52,8 @@ void UITipPlot::Select(const DataPlotOption& option) {
             const auto page = std::ranges::find(plot->Items, option.Value, &DataPlotItem::ID);
             return Show(static_cast<int>(page - plot->Items.begin()));
         }
-        case DataPlotOptionType::Skip:
-            return Show(index + 1);
-        case DataPlotOptionType::End:
-            return End();
+        case DataPlotOptionType::Skip: return Show(index + 1);
+        case DataPlotOptionType::End: return End();
     }
 }
 
