@@ -41,7 +41,4 @@ public:
     // The node of a text that stands at a world point, in front of the player, until it is pushed back.
     virtual Ref<Node> GetFloatingText(Vec2 /*point*/, const std::string&) { return nullptr; }
     virtual void PushFloatingText(Ref<Node>) {}
-
-    // Any scene has just settled: the main menu, if there is one, carries on from where the player was.
-    virtual void LoadSave() {}
 };

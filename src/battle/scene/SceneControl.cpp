@@ -1,10 +1,12 @@
 #include "battle/scene/SceneControl.h"
 
-#include "battle/BattleScreens.h"
 #include "battle/scene/SceneCombatControl.h"
+#include "battle/scene/SceneMenu.h"
 #include "battle/scene/SceneRendererControl.h"
 #include "battle/scene/SceneUIControl.h"
 #include "data/GlobalCache.h"
+#include "engine/scene/World.h"
+#include "frame/GameSystem.h"
 #include "frame/SceneSystem.h"
 #include "frame/TimeSystem.h"
 
@@ -92,7 +94,7 @@ void SceneControl::SaveGame(bool) {
 }
 
 void SceneControl::LoadSave() {
-    BattleScreens::Get().LoadSave();
+    if (const auto menu = engine::World::Find<SceneMenu>()) menu->LoadSave();
 }
 
 void SceneControl::InitGrid() {

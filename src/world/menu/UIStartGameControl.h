@@ -2,8 +2,8 @@
 // takes the player straight back to the node screen after a battle.
 #pragma once
 
+#include "battle/scene/SceneMenu.h"
 #include "data/save/SaveTask.h"
-#include "frame/Prelude.h"
 
 namespace engine {
 class Button;
@@ -11,7 +11,7 @@ class Button;
 class AudioControl;
 class UITipHint;
 
-class UIStartGameControl : public engine::Component {
+class UIStartGameControl : public SceneMenu {
 public:
     void Bind(engine::Binder& bind) override;
     void OnStarted() override;
@@ -20,8 +20,7 @@ public:
     static void RefreshInScene();
     // Enables the entries that need a started game.
     void Refresh();
-    // Runs shortly after each load of the scene.
-    void LoadSave();
+    void LoadSave() override;
 
     // `isClick` also rolls what happens on the player's node.
     void OpenLevel(bool isClick);
