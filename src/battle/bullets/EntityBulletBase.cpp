@@ -46,8 +46,8 @@ void EntityBulletBase::InitData() {
 }
 
 void EntityBulletBase::InitComponent() {
-    const auto picture = IsStock() ? GetNode().GetInChildren<engine::SpriteRenderer>() : nullptr;
-    if (picture) picture->SetSprite(SkillLook::BulletSprite(*SkillCache));
+    if (!picture) picture = GetNode().GetInChildren<engine::SpriteRenderer>();
+    if (picture && IsStock()) picture->SetSprite(SkillLook::BulletSprite(*SkillCache));
 
     if (colliderRefs.empty()) colliderRefs = GetNode().GetAllInChildren<engine::Collider>(engine::Hidden::Include);
     if (colliderRefs.empty()) return;
@@ -81,6 +81,8 @@ void EntityBulletBase::SetPositionAndRotation(Vec2 position, float rotation) {
 void EntityBulletBase::Place() {
     GetNode().SetPosition(moveEnd);
     GetNode().SetRotation(rotateEnd);
+    // Pictures head right; one that flies left must not end up on its back.
+    if (picture) picture->SetFlipY(std::abs(engine::DeltaAngle(0, rotateEnd)) > 90);
 }
 
 void EntityBulletBase::InitFollow() {

@@ -12,7 +12,8 @@ class EntitySpawn;
 
 namespace engine {
 class Collider;
-}
+class SpriteRenderer;
+}  // namespace engine
 
 class EntityBulletBase : public engine::Component {
 public:
@@ -114,6 +115,7 @@ private:
     Ref<Node> TFFollow;
     std::string IDFollow = "拖尾-导弹";
     Ref<CombatFxBullet> VFXFollow;
+    Ref<engine::SpriteRenderer> picture;
     Ref<engine::Collider> collider2d;
     std::vector<Ref<engine::Collider>> colliderRefs;
     Fighter entity;

@@ -5,12 +5,14 @@
 #include "battle/BattleScreens.h"
 #include "battle/bullets/BulletSystem.h"
 #include "battle/combat/WayFindSystem.h"
+#include "battle/effects/SkillLook.h"
 #include "battle/fighter/EnemySystem.h"
 #include "battle/fighter/EntityBase.h"
 #include "battle/fighter/EntityColliderRef.h"
 #include "battle/items/EntityItemHulu.h"
 #include "battle/scene/SceneControl.h"
 #include "battle/spawns/SpawnSystem.h"
+#include "data/DataSystem.h"
 #include "data/GlobalCache.h"
 #include "data/config/GlobalSystem.h"
 #include "data/records/DataSkill.h"
@@ -178,7 +180,7 @@ Ref<FunctionDisplayOfPoolPush> CombatSystem::OrderFX(Vec2 point, const std::stri
 }
 
 void CombatSystem::OrderSkillHitFX(Vec2 point, const DataSkill& skill) {
-    OrderFX(point, skill.ID, skill.TypeClass());
+    SkillLook::PlayHit(point, *DataSystem::GetSkillCache(&skill));
 }
 
 void CombatSystem::OrderMissFX(Vec2 point) {

@@ -36,8 +36,10 @@ void PlayHitSound(Vec2 point, const DataCacheSkill& skill) {
 }  // namespace
 
 const Sprite* SkillLook::BulletSprite(const DataCacheSkill& skill) {
-    const Sprite* missile = PoolSystem::GetSprite("Sprite/FX/Bullet/" + EnumName(skill.TypeClass));
-    return missile ? missile : skill.Icon;
+    for (const std::string& name : {skill.ID, EnumName(skill.TypeClass)}) {
+        if (const Sprite* missile = PoolSystem::GetSprite("Sprite/FX/Bullet/" + name)) return missile;
+    }
+    return skill.Icon;
 }
 
 std::string SkillLook::ShotSound(const DataCacheSkill& skill) {

@@ -1,5 +1,5 @@
-// How a skill looks and sounds. A trail or hit effect named after the skill is used if there is one; otherwise the
-// skill takes those of its element, so a new skill needs no art of its own.
+// How a skill looks and sounds. A missile, trail or hit effect named after the skill is used if there is one; otherwise
+// the skill takes those of its element, so a new skill needs no art of its own.
 #pragma once
 
 #include "data/records/DataSkill.h"
@@ -7,7 +7,7 @@
 
 class SkillLook {
 public:
-    // For the stock bullets: the element's missile, or else the skill's icon.
+    // For the stock bullets: with no missile drawn at all, it is the skill's icon.
     static const Sprite* BulletSprite(const DataCacheSkill& skill);
     static std::string ShotSound(const DataCacheSkill& skill);
     // Below "FX/Bullet/".

@@ -28,6 +28,13 @@ bool ReactsTo(const DataTalent& talent, DataEffectType effect) {
     return talent.TypeEff() == wanted || talent.TypeEff() == DataTalentEffectType::All;
 }
 
+void PlayFaint(Vec2 point) {
+    constexpr int ticksApart = 5;
+    constexpr float volume = 0.5f;
+    CombatSystem::OrderFX(point, GlobalSystem::Data().Default, CombatFxType::Die);
+    AudioSystem::PlayDie(point, "倒下", ticksApart, volume);
+}
+
 }  // namespace
 
 const char* EntityBase::RestrainLabel(EntityRestrainType type) {
@@ -176,6 +183,7 @@ void EntityBase::PlayLevelUp(int oldLevel, int up) {
 void EntityBase::OrderDie(bool isDie) {
     if (isExitedCombat) return;
     isExitedCombat = true;
+    if (isDie) PlayFaint(Position());
     // The computer's sides notice a loss by themselves.
     if (isDie && IsPlayerTeam()) PlayerSystem::LocalAI()->OrderEntity();
     EnemySystem::Remove(*this, TeamType);

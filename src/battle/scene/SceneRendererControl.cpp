@@ -2,6 +2,7 @@
 
 #include "data/GlobalCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "frame/SceneSystem.h"
 #include "frame/audio/AudioControl.h"
@@ -10,6 +11,12 @@
 void SceneRendererData::Bind(engine::Binder& bind) {
     bind("Audios", Audios);
     bind("Colors", Colors);
+    bind("Picture", Picture);
+    bind("Pictures", Pictures);
+}
+
+void SceneRendererData::ShowPicture(size_t time) {
+    Picture->SetSprite(Pictures.at(std::min(time, Pictures.size() - 1)));
 }
 
 void SceneRendererControl::Bind(engine::Binder& bind) {
@@ -44,6 +51,7 @@ void SceneRendererControl::Inited() {
     const int time = ToInt(GlobalCache::LevelTimeType());
     Mathu::SetActive(TFTimes, false);
     TFTimes.at(time)->SetActive(true);
+    Now()->ShowPicture(time);
     LightNow->SetTint(Now()->Colors.at(time));
     engine::World::Find<AudioControl>()->Play(Now()->Audios.at(time));
 }

@@ -5,15 +5,21 @@
 
 namespace engine {
 class GlobalLight;
-}
+class SpriteRenderer;
+}  // namespace engine
 
-// The scenery of one place, on and below its node. Both lists go by GameTimeType.
+// The scenery of one place, on and below its node. The lists go by GameTimeType.
 class SceneRendererData : public engine::Component {
 public:
     void Bind(engine::Binder& bind) override;
+    void ShowPicture(size_t time);
 
     std::vector<const engine::AudioClip*> Audios;
     std::vector<Color> Colors;
+
+private:
+    Ref<engine::SpriteRenderer> Picture;
+    std::vector<const Sprite*> Pictures;  // the last serves the hours that have none
 };
 
 class SceneRendererControl : public SceneControlBase {
