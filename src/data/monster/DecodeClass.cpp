@@ -31,6 +31,14 @@ std::string GetStats(const DataPacket& packet) {
     return field;
 }
 
+std::string GetInd(const SaveEntity& save) {
+    return GetStats(save.DPInd);
+}
+
+std::string GetStrive(const SaveEntity& save) {
+    return GetStats(save.DPStrive);
+}
+
 // A talent that is not a number of three digits cannot be written, and is left out.
 std::string GetTalend(const SaveEntity& save) {
     std::string field;
@@ -83,6 +91,14 @@ bool SetStats(SaveEntity& save, const std::optional<Numbers>& numbers, void (Sav
     return count == EntityStats.size();
 }
 
+bool SetInd(SaveEntity& save, const std::optional<Numbers>& numbers) {
+    return SetStats(save, numbers, &SaveEntity::SetIndData);
+}
+
+bool SetStrive(SaveEntity& save, const std::optional<Numbers>& numbers) {
+    return SetStats(save, numbers, &SaveEntity::SetStrive);
+}
+
 bool SetTalend(SaveEntity& save, const std::optional<Numbers>& numbers) {
     if (!numbers) return false;
     std::vector<std::string> talents;
@@ -112,8 +128,8 @@ SaveEntityPtr ReadEntry(const std::vector<std::string>& fields) {
         return nullptr;
     }
     SaveEntityPtr save = Create(species.RowAt(*position).first, GetInt(fields, LevelAndSP, Width));
-    if (!SetStats(*save, GetInt(fields, Individuals, StatWidth), &SaveEntity::SetIndData)) Log("宠物个体值出错！");
-    if (!SetStats(*save, GetInt(fields, Efforts, StatWidth), &SaveEntity::SetStrive)) Log("宠物个体值出错！");
+    if (!SetInd(*save, GetInt(fields, Individuals, StatWidth))) Log("宠物个体值出错！");
+    if (!SetStrive(*save, GetInt(fields, Efforts, StatWidth))) Log("宠物个体值出错！");
     if (!SetTalend(*save, GetInt(fields, Talents, Width))) Log("宠物天赋出错！");
     if (fields.size() > Skills) save->Skills.clear();
     if (!SetSkill(*save, GetInt(fields, Skills, Width))) Log("宠物技能出错！");
@@ -136,8 +152,8 @@ std::string DecodeClass::GetCode(const SaveEntityList& entitys) {
     std::string code;
     for (const SaveEntityPtr& save : entitys) {
         code += fmt::format("{},{}{},{},{},{},{},{};", GetID(DataSystem::DictEntity(), save->ID),
-                            Mathc::GetID(save->Level, Width), Mathc::GetID(save->SP, Width), GetStats(save->DPInd),
-                            GetStats(save->DPStrive), GetTalend(*save), GetSkill(*save), save->Talent());
+                            Mathc::GetID(save->Level, Width), Mathc::GetID(save->SP, Width), GetInd(*save),
+                            GetStrive(*save), GetTalend(*save), GetSkill(*save), save->Talent());
     }
     return code;
 }

@@ -6,7 +6,7 @@
 #include "data/save/SavePayload.h"
 #include "frame/helpers/LC.h"
 
-SaveWriter::SaveWriter(SaveFile& file) : file(file), worker(&SaveWriter::SaveLoop, this) {}
+SaveWriter::SaveWriter(SaveFile& file) : file(file), worker(&SaveWriter::SaveLoopAsync, this) {}
 
 SaveWriter::~SaveWriter() {
     {
@@ -32,7 +32,7 @@ bool SaveWriter::Wait() {
     return isLatestSaved;
 }
 
-void SaveWriter::SaveLoop() {
+void SaveWriter::SaveLoopAsync() {
     std::unique_lock lock(saveLock);
     while (true) {
         changed.wait(lock, [this] { return pendingSave.snapshot || isStopping; });
@@ -41,7 +41,7 @@ void SaveWriter::SaveLoop() {
         isSaving = true;
 
         lock.unlock();
-        const bool isSaved = WriteSave(*job.snapshot);
+        const bool isSaved = WriteSaveAsync(*job.snapshot);
         job.snapshot = nullptr;
         for (const SaveTask& task : job.tasks) task.Finish(isSaved);
         lock.lock();
@@ -52,7 +52,7 @@ void SaveWriter::SaveLoop() {
     }
 }
 
-bool SaveWriter::WriteSave(const GlobalCacheData& snapshot) {
+bool SaveWriter::WriteSaveAsync(const GlobalCacheData& snapshot) {
     for (const std::string failure : {"异步保存失败: ", "异步保存重试失败: "}) {
         try {
             file.Write(SavePayload::Write(snapshot));

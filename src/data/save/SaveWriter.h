@@ -27,8 +27,8 @@ private:
         std::vector<SaveTask> tasks;
     };
 
-    void SaveLoop();
-    bool WriteSave(const GlobalCacheData& snapshot);
+    void SaveLoopAsync();
+    bool WriteSaveAsync(const GlobalCacheData& snapshot);
 
     SaveFile& file;
     std::mutex saveLock;  // guards the four fields below
