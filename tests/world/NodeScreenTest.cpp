@@ -63,9 +63,8 @@ TEST_F(NodeScreen, AMalformedRewardIsSkippedAndTheHourStillPasses) {
         DataMapEventType type;
         std::vector<std::string> values;
     } cases[] = {
-        {DataMapEventType::Item, {}},           {DataMapEventType::Item, {"治疗瓶", "三"}},
-        {DataMapEventType::Item, {"不存在"}},   {DataMapEventType::Gold, {}},
-        {DataMapEventType::Gold, {"很多"}},     {DataMapEventType::Entity, {}},
+        {DataMapEventType::Item, {}}, {DataMapEventType::Item, {"治疗瓶", "三"}}, {DataMapEventType::Item, {"不存在"}},
+        {DataMapEventType::Gold, {}}, {DataMapEventType::Gold, {"很多"}},         {DataMapEventType::Entity, {}},
     };
     const int money = GlobalCache::Data().DD(), cures = PlayerSystem::GetItemNumber("治疗瓶");
     for (const auto& c : cases) {

@@ -12,8 +12,9 @@ DataMapItem Place(std::string id, std::vector<std::string> links) {
 
 TEST(MapLayout, FaultyLinksAreReportedAndTheRestIsStillLaidOut) {
     DataMap map;
-    map.Items = {Place("A", {"", "C", "", "B"}), Place("B", {"A", "", "nowhere"}), Place("C", {"", "", "A", "B"}),
-                 Place("A", {}),                 Place("D", {"E", "", "", ""}),    Place("E", {"", "", "", "D"})};
+    map.Items = {Place("A", {"", "C", "", "B"}), Place("B", {"A", "", "nowhere"}),
+                 Place("C", {"", "", "A", "B"}), Place("A", {}),
+                 Place("D", {"E", "", "", ""}),  Place("E", {"", "", "", "D"})};
     const LogCapture log;
     const MapLayout::Cells expected{{"A", {0, 0}}, {"B", {1, 0}}, {"C", {0, 1}}, {"E", {4, 0}}, {"D", {5, 0}}};
 
@@ -49,7 +50,8 @@ TEST_F(WorldMap, DescribesOpponentsButKeepsRareSpeciesSecret) {
         DataMapItem stage;
         std::string text;
     } cases[] = {
-        {{.Type = LevelType::Combat, .Values = {"昼", "暮"}}, "等级：3-7级\n数量：1-2只\n分布\n白天：小猪猪、???\n傍晚：哈基咪、???"},
+        {{.Type = LevelType::Combat, .Values = {"昼", "暮"}},
+         "等级：3-7级\n数量：1-2只\n分布\n白天：小猪猪、???\n傍晚：哈基咪、???"},
         {{.Type = LevelType::Combat, .Values = {"暮"}}, "等级：7级\n数量：1只\n分布：哈基咪、???"},
         {{.Type = LevelType::CombatMan, .Values = {"小豆"}, .Info = "来吧"}, "等级：5级\n数量：2只\n来吧"},
         {{.Type = LevelType::Map, .Values = {map->ID, "家"}}, "目标：" + map->Name},

@@ -92,7 +92,7 @@ engine::Task UIStartGameControl::AwaitSave(SaveTask write) {
 }
 
 void UIStartGameControl::OnSave2(bool isSaved) {
-    if (const auto open = std::exchange(uiTip, nullptr)) open->RunCall();
+    if (const auto open = std::exchange(uiTip, nullptr)) open->OnClose();
     isSave = false;
     if (isSaved) {
         UISystem::GetTip("保存成功");
