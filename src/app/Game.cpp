@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "frame/helpers/Mathc.h"
 #include "ui/UIDataScreens.h"
+#include "ui/battle/UIBattleScreens.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void Game::Start(std::optional<std::uint64_t> seed, std::string_view scene) {
 
     Connect<GameHost>();
     Connect<UIDataScreens>();
+    Connect<UIBattleScreens>();
 
     engine::World::LoadScene(scene);
 }

@@ -1,7 +1,10 @@
 #include "ui/UIControlSystem.h"
 
+#include "ui/battle/UIStateControl.h"
+
 void UIControlSystem::Bind(engine::Binder& bind) {
     for (const auto& [layer, name] : engine::EnumEntries<UICSLayer>) bind(name, Layers[ToInt(layer)]);
+    bind("stateControl", stateControl);
     bind.Optional("CanvasTF", CanvasTF);
 }
 
@@ -12,14 +15,20 @@ void UIControlSystem::OnCreated() {
 
 void UIControlSystem::Init() {
     UIFormBase::Init();
+    stateControl->Init();
 }
 
-void UIControlSystem::VSUpdate() {}
+void UIControlSystem::VSUpdate() {
+    stateControl->VSUpdate();
+}
 
-void UIControlSystem::Refresh() {}
+void UIControlSystem::Refresh() {
+    stateControl->Refresh();
+}
 
 void UIControlSystem::Recycle() {
     UIFormBase::Recycle();
+    stateControl->Recycle();
 }
 
 void UIControlSystem::SetLayerGame(bool state) {

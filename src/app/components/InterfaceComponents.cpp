@@ -3,6 +3,17 @@
 #include "ui/UIBase.h"
 #include "ui/UIControlSystem.h"
 #include "ui/UILoading.h"
+#include "ui/battle/UIStateControl.h"
+#include "ui/battle/cards/UICombatEntityBuffItem.h"
+#include "ui/battle/cards/UICombatEntityItem.h"
+#include "ui/battle/cards/UIMenuCombatControl.h"
+#include "ui/battle/menus/UIMenuEntityControl.h"
+#include "ui/battle/menus/UIMenuItemControl.h"
+#include "ui/battle/menus/UIMenuOptionControl.h"
+#include "ui/battle/menus/UIMenuOrderControl.h"
+#include "ui/battle/menus/UIMenuSkillControl.h"
+#include "ui/battle/result/UIExpEntity.h"
+#include "ui/battle/result/UIMenuGameOverControl.h"
 #include "ui/effects/UIEffectDebris.h"
 #include "ui/effects/UIEffectLoopCanvas.h"
 #include "ui/effects/UIEffectSleep.h"
@@ -51,4 +62,8 @@ void RegisterInterfaceComponents() {
     Templates::Register<UIPartImageColor, UIPartNumber, UIPartSlider, UIPartSliderGradualArray, UIPartText>();
     Templates::Register<UIPartTextColorArray, UISliderRotation>();
     Templates::Register<UIEffectDebris, UIEffectLoopCanvas, UIEffectSleep, UIPopIn>();
+    Templates::Register<UIStateControl, UIMenuCombatControl, UICombatEntityItem, UICombatEntityBuffItem>();
+    Templates::Register<UIMenuOptionControl, UIMenuSkillControl, UIOptionSkillItem, UIMenuOrderControl>();
+    Templates::Register<UIOptionOrderItem, UIMenuEntityControl, UIOptionEntityItem, UIMenuItemControl>();
+    Templates::Register<UIOptionItemItem, UIMenuGameOverControl, UIExpEntity>();
 }

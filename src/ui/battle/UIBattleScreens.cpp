@@ -41,8 +41,12 @@ void UIBattleScreens::BeginEntityLevelFlow() {
     UISystem::SC()->BeginEntityLevelFlow();
 }
 
+void UIBattleScreens::EndEntityLevelFlow() {
+    UISystem::SC()->EndEntityLevelFlow();
+}
+
 void UIBattleScreens::EntityLevel(const Fighter& entity, int oldLevel, int newLevel, int upLevel) {
-    UISystem::EntityLevel(entity.Body(), oldLevel, newLevel, upLevel);
+    UISystem::EntityLevel(entity, oldLevel, newLevel, upLevel);
 }
 
 void UIBattleScreens::ShowEntityInfo(const SaveEntityPtr& save, Action closed) {
