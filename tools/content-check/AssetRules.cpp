@@ -1,0 +1,56 @@
+#include "content-check/Rules.h"
+#include "data/config/GlobalSystem.h"
+#include "engine/render/Font.h"
+#include "engine/resources/Templates.h"
+#include "frame/PathData.h"
+
+using engine::Resources;
+
+namespace {
+
+void BuildTemplates(const Report& report) {
+    for (const std::string& path : Resources::List("", ".xml")) {
+        if (path != "Theme") report.Run([&](const Report&) { engine::Templates::Check(path); });
+    }
+}
+
+void CheckBuffIcons(const Report& at) {
+    const GlobalConfigData& config = GlobalSystem::Data();
+    std::vector<std::string> icons = config.Dict_Entity_BuffMax.Keys();
+    for (const std::string& key : config.List_Buff_ID) icons.insert(icons.end(), {key, key + "+", key + "-"});
+    for (const std::string& icon : icons)
+        at.RequirePicture(Resources::FindSprite(PathData::_UI::GetSpritePath("Buff/" + icon)), "the buff " + icon);
+}
+
+void CheckSounds(const Report& at) {
+    std::vector<std::string> sounds = {"UI/按键", "UI/升级", "UI/失败", "UI/葫芦摇晃", "UI/葫芦成功"};
+    for (const std::string family : {"通用", "火", "水", "草", "风", "土", "金", "冰", "暗", "光", "电"}) {
+        sounds.insert(sounds.end(), {"Shoot/发射-" + family, "Shoot/命中-" + family});
+    }
+    for (const std::string& map : DataSystem::DictMap().Keys()) sounds.push_back("Music/" + map);
+    for (const std::string& sound : sounds) {
+        const std::string path = PathData::_Audio::GetPath(sound);
+        at.Require(std::filesystem::exists(Resources::FileOf(path, ".ogg")), "there is no sound " + path);
+    }
+}
+
+}  // namespace
+
+void CheckAssets(const Report& report) {
+    BuildTemplates(report);
+    CheckBuffIcons(report);
+    CheckSounds(report);
+}
+
+void CheckGlyphs(const Report& report, const std::filesystem::path& folder) {
+    const std::set<std::filesystem::path> textKinds = {".json", ".xml", ".h", ".cpp"};
+    std::error_code noSuchFolder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, noSuchFolder)) {
+        if (!textKinds.contains(entry.path().extension())) continue;
+        for (const char32_t character : engine::DecodeUtf8(engine::ReadFile(entry.path()).value_or(""))) {
+            if (character <= U'~' || engine::Font::HasGlyph(character)) continue;
+            report.Fail(fmt::format("{}: the font lacks \"{}\"", entry.path().lexically_relative(folder).string(),
+                                    engine::EncodeUtf8({&character, 1})));
+        }
+    }
+}
