@@ -21,6 +21,7 @@ namespace {
 constexpr float FrameSeconds = 1.0f / 60;
 constexpr float LookInterval = 0.1f;
 constexpr float TapPatience = 2;
+constexpr float JourneyPatience = 1800, JourneyPace = 0.3f;
 constexpr int DragFrames = 12;
 constexpr Date FirstDay{2025, 6, 15};
 
@@ -187,6 +188,19 @@ void Driver::TapUntil(std::string_view target, std::string_view goal, float seco
         return IsVisible(goal);
     };
     if (!WaitFor(isReached, seconds)) throw Failure(fmt::format("{} did not appear within {} s", goal, seconds));
+}
+
+void Driver::Reach(std::string_view goal, const std::vector<std::string>& targets) {
+    const auto isReached = [&] {
+        const Sight sight;
+        return std::ranges::any_of(sight.Find(goal), [&](const Ref<Node>& node) { return sight.IsInFront(*node); });
+    };
+    for (const float deadline = Time::Now() + JourneyPatience; !isReached(); Wait(JourneyPace)) {
+        if (Time::Now() > deadline) throw Failure(fmt::format("{} was not reached within {} s", goal, JourneyPatience));
+        for (const std::string& target : targets) {
+            if (TryTap(target)) break;
+        }
+    }
 }
 
 // No frame passes between press and release, so a target on the move cannot slip away.

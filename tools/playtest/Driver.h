@@ -55,6 +55,9 @@ public:
     bool TryTap(std::string_view target);
     // Keeps tapping the target, whenever that can be done, until the goal is visible.
     void TapUntil(std::string_view target, std::string_view goal, float seconds = DefaultPatience);
+    // Plays on through whatever comes: keeps tapping the first of the targets that can be tapped, until the goal is
+    // visible with nothing over it.
+    void Reach(std::string_view goal, const std::vector<std::string>& targets);
     void TapAt(Vec2 screenPoint);
     // By reference pixels, y down. The finger rests before it lifts, so nothing glides on.
     void Drag(std::string_view target, Vec2 offset);

@@ -65,6 +65,14 @@ void Script::AddPointerCommands() {
         const std::string target = arguments.Word(), goal = arguments.Word();
         driver.TapUntil(target, goal, arguments.NumberOr(Driver::DefaultPatience));
     });
+    Add("targets", [this](Arguments& arguments) {
+        const std::string name = arguments.Word();
+        targetLists[name] = ReadTargets(arguments);
+    });
+    Add("reach", [this](Arguments& arguments) {
+        const std::string goal = arguments.Word();
+        driver.Reach(goal, ReadTargets(arguments));
+    });
     Add("drag", [this](Arguments& arguments) {
         const std::string target = arguments.Word(), offset = arguments.Word();
         driver.Drag(target, Required(ParsePair(offset), offset, "DX,DY"));
@@ -74,6 +82,16 @@ void Script::AddPointerCommands() {
         driver.Wheel(target, arguments.Number());
     });
     Add("monkey", [this](Arguments& arguments) { driver.Monkey(static_cast<int>(arguments.Number())); });
+}
+
+std::vector<std::string> Script::ReadTargets(Arguments& arguments) const {
+    std::vector<std::string> targets;
+    while (!arguments.IsEmpty()) {
+        const std::string word = arguments.Word();
+        const auto list = targetLists.find(word);
+        std::ranges::copy(list == targetLists.end() ? std::vector{word} : list->second, std::back_inserter(targets));
+    }
+    return targets;
 }
 
 void Script::AddKeyboardCommands() {

@@ -41,11 +41,14 @@ public:
 
 private:
     void AddPointerCommands();
+    // The rest of the line, with the names of lists replaced by their targets.
+    std::vector<std::string> ReadTargets(Arguments& arguments) const;
     void AddKeyboardCommands();
     void AddWatchingCommands();
 
     Driver& driver;
     std::map<std::string, Command> commands;
+    std::map<std::string, std::vector<std::string>> targetLists;
 };
 
 }  // namespace playtest

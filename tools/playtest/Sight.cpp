@@ -88,13 +88,25 @@ bool Sight::IsVisible(const Node& node) const {
     return FirstWithin(node) || !node.GetInChildren<Graphic>();
 }
 
+bool Sight::IsInFront(const Node& node) const {
+    const Shown* shown = FirstWithin(node);
+    if (!shown) return false;
+    const Shown* hit = Canvas::HitTest(survey, shown->placement.VisibleBounds().Center());
+    return !hit || !IsAbove(*hit, node, *shown);
+}
+
+bool Sight::IsAbove(const Shown& hit, const Node& node, const Shown& shown) {
+    const Node& taker = hit.component->GetNode();
+    return &hit > &shown && !taker.IsWithin(node) && !IsTapAreaFor(taker, node);
+}
+
 std::string Sight::Obstacle(const Node& node, const Shown& shown, Vec2 point) const {
     const Shown* hit = Canvas::HitTest(survey, point);
     if (!hit) return "takes no taps";
     const Node& taker = hit->component->GetNode();
-    const bool isAbove = hit > &shown && !taker.IsWithin(node) && !IsTapAreaFor(taker, node);
     const Ref<Control> own = node.Get<Control>(), control = taker.Get<Control>();
-    if (isAbove || (own && own->CatchesTaps() && own != control)) return "is covered by " + taker.Path();
+    if (IsAbove(*hit, node, shown) || (own && own->CatchesTaps() && own != control))
+        return "is covered by " + taker.Path();
     if (!control) return "takes no taps";
     return control->IsInteractable() && hit->placement.isInteractable ? "" : "is disabled";
 }

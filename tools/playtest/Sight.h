@@ -42,6 +42,8 @@ public:
     // The live nodes that a target names, best first, including those that are scrolled out of view.
     std::vector<Ref<Node>> Find(std::string_view target) const;
     bool IsVisible(const Node& node) const;
+    // Visible, and not beneath another form or tip.
+    bool IsInFront(const Node& node) const;
     Aim AimAt(const Node& node) const;
 
     // From back to front.
@@ -55,6 +57,7 @@ private:
 
     std::vector<Ref<Node>> FindText(std::string_view part) const;
     const Shown* FirstWithin(const Node& node) const;
+    static bool IsAbove(const Shown& hit, const Node& node, const Shown& shown);
     // Empty if a tap at the point reaches the node.
     std::string Obstacle(const Node& node, const Shown& shown, Vec2 point) const;
     std::string CaptionOf(const Node& node) const;
