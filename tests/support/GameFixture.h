@@ -1,0 +1,57 @@
+// A fixture that starts the real game without a display, on a new save, and plays it through playtest's driver.
+// Set GOURDBOUND_SHOTS to a folder to keep the pictures that a test takes with Shot.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "data/GlobalCache.h"
+#include "data/monster/SaveEntity.h"
+#include "data/player/PlayerSystem.h"
+#include "engine/platform/Screen.h"
+#include "playtest/Driver.h"
+
+class GameFixture : public testing::Test {
+protected:
+    explicit GameFixture(int width = 1920, int height = 1080) : game(Prepare(width, height)) {
+        game.Wait(SceneSettles);
+        Record().NewGame(false);
+        GlobalCache::NewLevel();
+    }
+
+    static GlobalCacheData& Record() { return GlobalCache::Data(); }
+
+    // Joins the party, or the box once that is full. It is nothing special: no talents and middling individual values.
+    static SaveEntityPtr AddMonster(const std::string& species, int level = SaveEntity::FirstLevel) {
+        const SaveEntityPtr monster = SaveEntity::New(species, level);
+        monster->SetTalents({});
+        for (const DataEntityType stat : SaveEntity::Stats) monster->SetIndData(stat, 8);
+        monster->InitData();
+        Record().AddEntity(monster);
+        return monster;
+    }
+
+    static void AddItem(const std::string& id, int number) { PlayerSystem::AddItem(SaveItem::New(id, number)); }
+
+    // An action that counts how often it has run.
+    static Action Counting(int& count) {
+        return Action::Unowned([&count] { ++count; });
+    }
+
+    void Shot(const std::string& name) {
+        game.Wait(PopInSettles);
+        game.Shot(fmt::format("{}-{}.png", name, engine::Screen::Width()));
+    }
+
+    playtest::Driver game;
+
+private:
+    static constexpr float SceneSettles = 1, PopInSettles = 0.4f;
+
+    static playtest::Driver::Options Prepare(int width, int height) {
+        GlobalCache::Reset();
+        const char* shots = std::getenv("GOURDBOUND_SHOTS");
+        return {.width = width, .height = height, .shotFolder = shots ? shots : ""};
+    }
+};

@@ -1,0 +1,151 @@
+#include "FakeMonsterScreens.h"
+#include "data/DataSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Templates.h"
+#include "engine/widgets/Text.h"
+#include "support/GameFixture.h"
+#include "ui/effects/UIEffectDebris.h"
+#include "ui/floating/UIFloatingDialogue.h"
+#include "ui/parts/UIPartEntity.h"
+#include "ui/parts/UIPartNumber.h"
+#include "ui/tips/UITipHP.h"
+
+namespace {
+
+class Parts : public GameFixture {
+protected:
+    template <class T>
+    static Ref<T> Show(std::string_view xml) {
+        const Ref<Node> node = engine::Templates::InstantiateText(xml);
+        UISystem::SetLayer(node, UICSLayer::LayerFloating);
+        return node->Get<T>();
+    }
+
+    static Ref<UIPartEntity> ShowCard() {
+        return Show<UIPartEntity>(R"(<Include src="UI/Part/MonsterCard">
+            <MainButton name="ButtonLook" text="查看" anchor="bottom-right" pos="-30 20" size="250 88"/>
+            <PaperButton name="ButtonExit" text="放生" anchor="bottom-left" pos="30 20" size="250 88"/>
+        </Include>)");
+    }
+
+    FakeMonsterScreens screens;
+};
+
+class CountingForm : public UIFormFloatCall {
+public:
+    void Refresh() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+}  // namespace
+
+TEST_F(Parts, AFormLeavesTheBusTheMomentItIsDestroyed) {
+    const auto form = Node::Create("form")->Add<CountingForm>();
+    form->Init();
+    UISystem::Instance()->Refresh();
+    UISystem::PushUIForm(form);
+    UISystem::Instance()->Refresh();
+    EXPECT_EQ(form->refreshes, 1);
+}
+
+TEST_F(Parts, TheCardRefusesTheLastAndTheLockedAndAsksAboutTheRare) {
+    const auto card = ShowCard();
+    const SaveEntityPtr first = AddMonster("毛毛虫");
+    const auto release = [&](const SaveEntityPtr& monster, std::string_view answer) {
+        card->Init(monster, true);
+        game.Tap("UIPartEntity.ButtonExit");
+        game.Expect(answer);
+        while (game.IsVisible("确定")) game.Tap("确定");
+    };
+    release(first, "这是最后一只");
+
+    const SaveEntityPtr locked = AddMonster("萝卜兔"), rare = AddMonster("熊小子");
+    locked->IsLock = true;
+    rare->AddTalentVal(4);
+    release(locked, "已经锁定");
+    release(rare, "非常难得");
+    release(first, "橙嗒果");
+    EXPECT_EQ(Record().Entitys(), SaveEntityList{locked});
+    EXPECT_EQ(PlayerSystem::GetItemNumber("橙嗒果"), 2);
+}
+
+TEST_F(Parts, TheCardStepsThroughItsOwnListAndHasNoArrowsWithoutOne) {
+    const SaveEntityList list{AddMonster("毛毛虫"), AddMonster("萝卜兔")};
+    list[1]->AddTalentVal(5);
+    list[1]->AddTalent("400", true);
+    SaveEntityPtr told;
+    const auto card = ShowCard();
+    card->Init(list[0], true);
+    card->Init(list, EntityCallback::Unowned([&](const SaveEntityPtr& monster) { told = monster; }));
+    game.ExpectAbsent("UIPartEntity.ButtonMoves[0]");
+    game.Tap("UIPartEntity.ButtonMoves[1]");
+    EXPECT_EQ(told, list[1]);
+    game.ExpectAbsent("UIPartEntity.ButtonMoves[1]");
+    Shot("Card");
+    card->OnLookEntity();
+    EXPECT_EQ(screens.lastOptions.List, list);
+
+    card->Init(SaveEntityList{}, {});
+    game.ExpectAbsent("UIPartEntity.ButtonMoves[0]");
+}
+
+TEST_F(Parts, AnUnrecordedSpeciesKeepsItsNameToItselfButCanBeLookedAt) {
+    ShowCard()->Init(*DataSystem::GetEntity("九尾苏苏"));
+    game.Expect("???");
+    game.ExpectAbsent("九尾苏苏");
+    Shot("LockedCard");
+    game.Tap("UIPartEntity.ButtonLook");
+    EXPECT_EQ(screens.opened.size(), 1u);
+}
+
+TEST_F(Parts, TheStepperKeepsWithinItsRange) {
+    const auto stepper = Show<UIPartNumber>(R"(<Stepper Value="96"/>)");
+    game.Tap("UIPartNumber.Buttons[1]");
+    EXPECT_EQ(stepper->Value, 97);
+    engine::Input::Press(engine::Key::Control);
+    game.Tap("UIPartNumber.Buttons[1]");
+    EXPECT_EQ(stepper->Value, 99);
+    game.Tap("UIPartNumber.Buttons[0]");
+    game.Expect("89");
+}
+
+TEST_F(Parts, ABubbleStaysOnTheScreenAndAReusedOneTypesOnlyItsNewLine) {
+    Node::Create("camera")->Add<engine::Camera>();
+    const auto bubble = UISystem::GetUI<UIFloatingDialogue>(UICSLayer::LayerFloating);
+    bubble->Init({-100, 0}, "这是很长很长很长很长很长很长很长的第一句话", 20);
+    EXPECT_NEAR(bubble->GetNode().WorldRect().x, 0, 0.01f);
+    game.Wait(0.2f);
+    bubble->Push();
+
+    UISystem::GetUI<UIFloatingDialogue>(UICSLayer::LayerFloating)->Init({0, 0}, "第二句话也不算短", 20);
+    const auto text = bubble->GetNode().GetInChildren<engine::Text>();
+    game.Wait(0.1f);
+    EXPECT_LT(text->VisibleCharacters(), 3);
+    game.Wait(0.8f);
+    EXPECT_EQ(text->VisibleCharacters(), 8);
+}
+
+TEST_F(Parts, ADamageNumberShowsItsSignAndReturnsToThePool) {
+    const auto number = UISystem::GetUITip<UITipHP>();
+    for (const auto& [value, shown] : {std::pair(25.0f, "效+25"), {-25.0f, "效-25"}, {0.0f, "效0"}}) {
+        number->Init(value, DataAttackType::Physics, "效");
+        game.Wait(0.3f);
+        game.Expect(shown);
+    }
+    game.Wait(0.4f);
+    EXPECT_EQ(UISystem::GetUITip<UITipHP>(), number);
+}
+
+TEST_F(Parts, ARestartedBurstStillEndsWhereItBegan) {
+    const auto piece = Show<UIEffectDebris>(R"(<UIEffectDebris probability="1" velocitys="50 50, 90 90"/>)");
+    const Vec2 home = piece->GetNode().Position();
+    piece->OnStart(false);
+    game.Wait(0.5f);
+    EXPECT_NE(piece->GetNode().Position(), home);
+    piece->OnStart(true);
+    game.Wait(1.9f);
+    EXPECT_TRUE(piece->IsEnable);
+    game.Wait(0.2f);
+    EXPECT_FALSE(piece->GetNode().IsActive());
+    EXPECT_EQ(piece->GetNode().Position(), home);
+}
