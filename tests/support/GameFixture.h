@@ -26,7 +26,7 @@ protected:
     static SaveEntityPtr AddMonster(const std::string& species, int level = SaveEntity::FirstLevel) {
         const SaveEntityPtr monster = SaveEntity::New(species, level);
         monster->SetTalents({});
-        for (const DataEntityType stat : SaveEntity::Stats) monster->SetIndData(stat, 8);
+        for (const DataEntityType stat : EntityStats) monster->SetIndData(stat, 8);
         monster->InitData();
         Record().AddEntity(monster);
         return monster;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/records/Columns.h"
-#include "ui/forms/EntityPoolControl.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "ui/tips/UITip.h"
 
 class UITipAttribute : public UITip {

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "data/Fwd.h"
-#include "ui/forms/EntityPoolControl.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "ui/tips/UITip.h"
 
 class UITipGoods : public UITip {

@@ -1,7 +1,7 @@
 // Plays a story page by page; only its options lead on. Wherever a story gives no way forward, it ends.
 #pragma once
 
-#include "ui/forms/EntityPoolControl.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "ui/tips/UITip.h"
 
 class DataPlot;

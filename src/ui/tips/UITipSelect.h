@@ -2,8 +2,8 @@
 // is open. An option closes the dialogue first and then acts, so it may open another.
 #pragma once
 
+#include "frame/helpers/EntityPoolControl.h"
 #include "ui/UISystem.h"
-#include "ui/forms/EntityPoolControl.h"
 #include "ui/tips/UITip.h"
 
 class UITipSelect : public UITip {
