@@ -39,6 +39,13 @@ protected:
         return Action::Unowned([&count] { ++count; });
     }
 
+    // The driver's steps, for a part of a visible text.
+    static std::string Quoted(std::string_view text) { return fmt::format("\"{}\"", text); }
+    void TapText(std::string_view text) { game.Tap(Quoted(text)); }
+    bool Shows(std::string_view text) const { return game.IsVisible(Quoted(text)); }
+    void ExpectText(std::string_view text) const { game.Expect(Quoted(text)); }
+    void ExpectNoText(std::string_view text) const { game.ExpectAbsent(Quoted(text)); }
+
     void Shot(const std::string& name) {
         game.Wait(PopInSettles);
         game.Shot(fmt::format("{}-{}.png", name, engine::Screen::Width()));

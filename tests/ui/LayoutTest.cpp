@@ -58,10 +58,10 @@ TEST_P(Layouts, EveryPromptFitsTheScreenWithLongContentsAndCanBeClosed) {
     UISystem::GetDev(Repeated("获取数值出错！联系开发者\n", 3));
     Check("Dev", "UITipDev.ButtonClose");
     UISystem::GetTipSelect(texts._Text_UI_Entity_Exit4, Action());
-    Check("Confirm", "关闭");
+    Check("Confirm", Quoted("关闭"));
     UISystem::GetTipSelect(Repeated(speech, 3), {{"使用道具", {}}, {"看广告", {}}, {"凑近些，看看井底有什么", {}}},
                            true, true);
-    Check("Select", "关闭");
+    Check("Select", Quoted("关闭"));
     UISystem::GetTipDialogue(speech, portrait, "葫芦爷爷");
     Check("Dialogue", "UITipDialogue.ButtonClose");
     AddItem("躲避喷雾", 999);
@@ -70,8 +70,8 @@ TEST_P(Layouts, EveryPromptFitsTheScreenWithLongContentsAndCanBeClosed) {
 
     UISystem::GetTipPlot(GlobalSystem::Plot().UIFormEntityEgg);
     const auto& pages = DataSystem::GetPlot(GlobalSystem::Plot().UIFormEntityEgg)->Items;
-    for (size_t i = 0; i + 1 < pages.size(); ++i) game.Tap(pages[i].Options.front().Name);
-    Check("Plot", pages.back().Options.front().Name);
+    for (size_t i = 0; i + 1 < pages.size(); ++i) TapText(pages[i].Options.front().Name);
+    Check("Plot", Quoted(pages.back().Options.front().Name));
 
     UISystem::ShowTipAward({SaveItem::New(3000), SaveItem::New("治疗瓶", 5), SaveItem::New("木葫芦", 5)});
     Check("Award", "UITipAward.ButtonClose");
@@ -96,7 +96,7 @@ TEST_P(Layouts, EveryPromptFitsTheScreenWithLongContentsAndCanBeClosed) {
     form->Init(texts._Text_AD_Entity_Clear, "提示", "好的", "算了");
     form->OnClick1({});
     form->OnClick2({});
-    Check("Form", "算了");
+    Check("Form", Quoted("算了"));
 }
 
 TEST_P(Layouts, FloatingPanelsKeepInsideTheScreen) {

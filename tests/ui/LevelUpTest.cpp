@@ -28,7 +28,7 @@ protected:
         GlobalCache::LevelType() = LevelType::Combat;
         GlobalCache::LevelNodeCombat() = std::ranges::find_if(stages, &DataMapItem::IsEnemy)->ID;
         SceneSystem::LoadScene(SceneSystem::BattleScene, SceneType::Combat);
-        EXPECT_TRUE(game.WaitFor(PlayerSystem::IsLocal, 20));
+        if (!game.WaitFor(PlayerSystem::IsLocal, 20)) throw playtest::Failure("no monster was sent out");
         GameSystem::StopGame();
         return PlayerSystem::Local()->Entity();
     }
@@ -42,7 +42,7 @@ TEST_F(LevelUp, InBattleLevelsGainedAfterTheStopAreOfferedTooAndThenTheFightGoes
     const Fighter fighter = StopInBattle();
     fighter.Save()->Level = EvolutionLevel();
     UISystem::EntityLevel(fighter, SaveEntity::FirstLevel, SaveEntity::FirstLevel + 1, 1);
-    game.Until("新技能！", 2);
+    game.Until(Quoted("新技能！"), 2);
     game.Wait(1);
     EXPECT_FALSE(GameSystem::IscGameStart);
 
@@ -67,10 +67,10 @@ TEST_F(LevelUp, OnTheResultPageDecliningOneSkillStillAsksAboutTheRest) {
     int done = 0;
     const SaveEntityPtr monster = AddMonster(Species, EvolutionLevel());
     UISystem::EntityLevelGameOver(monster, SaveEntity::FirstLevel, monster->Level, Counting(done));
-    game.Tap("不学习");
-    while (game.IsVisible("是否学习")) {
+    TapText("不学习");
+    while (Shows("是否学习")) {
         EXPECT_EQ(done, 0);
-        game.Tap("学习");
+        TapText("学习");
         screens.CloseAll();
     }
     auto offers = Offers();

@@ -54,8 +54,8 @@ TEST_F(Parts, TheCardRefusesTheLastAndTheLockedAndAsksAboutTheRare) {
     const auto release = [&](const SaveEntityPtr& monster, std::string_view answer) {
         card->Init(monster, true);
         game.Tap("UIPartEntity.ButtonExit");
-        game.Expect(answer);
-        while (game.IsVisible("确定")) game.Tap("确定");
+        ExpectText(answer);
+        while (Shows("确定")) TapText("确定");
     };
     release(first, "这是最后一只");
 
@@ -91,8 +91,8 @@ TEST_F(Parts, TheCardStepsThroughItsOwnListAndHasNoArrowsWithoutOne) {
 
 TEST_F(Parts, AnUnrecordedSpeciesKeepsItsNameToItselfButCanBeLookedAt) {
     ShowCard()->Init(*DataSystem::GetEntity("九尾苏苏"));
-    game.Expect("???");
-    game.ExpectAbsent("九尾苏苏");
+    ExpectText("???");
+    ExpectNoText("九尾苏苏");
     Shot("LockedCard");
     game.Tap("UIPartEntity.ButtonLook");
     EXPECT_EQ(screens.opened.size(), 1u);
@@ -106,7 +106,7 @@ TEST_F(Parts, TheStepperKeepsWithinItsRange) {
     game.Tap("UIPartNumber.Buttons[1]");
     EXPECT_EQ(stepper->Value, 99);
     game.Tap("UIPartNumber.Buttons[0]");
-    game.Expect("89");
+    ExpectText("89");
 }
 
 TEST_F(Parts, ABubbleStaysOnTheScreenAndAReusedOneTypesOnlyItsNewLine) {
@@ -130,7 +130,7 @@ TEST_F(Parts, ADamageNumberShowsItsSignAndReturnsToThePool) {
     for (const auto& [value, shown] : {std::pair(25.0f, "效+25"), {-25.0f, "效-25"}, {0.0f, "效0"}}) {
         number->Init(value, DataAttackType::Physics, "效");
         game.Wait(0.3f);
-        game.Expect(shown);
+        ExpectText(shown);
     }
     game.Wait(0.4f);
     EXPECT_EQ(UISystem::GetUITip<UITipHP>(), number);

@@ -16,13 +16,13 @@ TEST_F(Prompts, TheNewestIsOnTopAndEachRunsOnlyItsOwnCallbackOnce) {
     int lower = 0, upper = 0;
     UISystem::GetTip("下面", Counting(lower));
     const auto top = UISystem::GetTip("上面", Counting(upper));
-    game.Tap("确定");
+    TapText("确定");
     EXPECT_EQ(std::pair(lower, upper), std::pair(0, 1));
 
     EXPECT_EQ(UISystem::GetTip("再来"), top);
-    game.Tap("确定");
-    game.Expect("下面");
-    game.Tap("确定");
+    TapText("确定");
+    ExpectText("下面");
+    TapText("确定");
     EXPECT_EQ(std::pair(lower, upper), std::pair(1, 1));
 }
 
@@ -35,7 +35,7 @@ TEST_F(Prompts, ATimedCloseNeverReachesALaterShowingOfThePooledTip) {
     UISystem::GetTip("后");
     EXPECT_NE(UISystem::GetTip("另一个"), first);
     game.Wait(2);
-    game.Expect("后");
+    ExpectText("后");
 }
 
 TEST_F(Prompts, ANoticeClosesByItselfWhileTheClockIsStopped) {
@@ -46,12 +46,12 @@ TEST_F(Prompts, ANoticeClosesByItselfWhileTheClockIsStopped) {
     EXPECT_EQ(closed, 0);
     game.Wait(0.2f);
     EXPECT_EQ(closed, 1);
-    game.ExpectAbsent("稍等");
+    ExpectNoText("稍等");
 }
 
 TEST_F(Prompts, AConfirmationLeavesTheClockAsItFoundItAndActsOnlyOnAgreement) {
     for (const bool wasRunning : {true, false}) {
-        for (const std::string button : {"确定", "关闭", "UITipSelect.ButtonClose"}) {
+        for (const std::string& button : {Quoted("确定"), Quoted("关闭"), std::string("UITipSelect.ButtonClose")}) {
             SCOPED_TRACE(button);
             GameSystem::IscGameStart = wasRunning;
             int agreed = 0;
@@ -59,7 +59,7 @@ TEST_F(Prompts, AConfirmationLeavesTheClockAsItFoundItAndActsOnlyOnAgreement) {
             EXPECT_FALSE(GameSystem::IscGameStart);
             game.Tap(button);
             EXPECT_EQ(GameSystem::IscGameStart, wasRunning);
-            EXPECT_EQ(agreed, button == "确定");
+            EXPECT_EQ(agreed, button == Quoted("确定"));
             EXPECT_EQ(UISystem::EventSelectCount(), 0);
         }
     }
@@ -73,9 +73,9 @@ TEST_F(Prompts, AnOptionMayOpenTheNextChoice) {
     UISystem::GetTipSelect("先选", {{"甲", askAgain}, {"乙", {}}}, false, false);
     UISystem::RunEventSelect(0);
     game.Step();
-    game.ExpectAbsent("乙");
+    ExpectNoText("乙");
     EXPECT_EQ(UISystem::EventSelectCount(), 1);
-    game.Tap("丙");
+    TapText("丙");
     EXPECT_EQ(chosen, 1);
 }
 
@@ -83,9 +83,9 @@ TEST_F(Prompts, EscapingSpendsASprayAndTheBattleNeverStarts) {
     AddItem("躲避喷雾", 1);
     int battles = 0, escapes = 0;
     UISystem::GetTipDialogueCombat("遇敌", nullptr, "草丛", Counting(battles))->InitExitCall(Counting(escapes));
-    game.Expect("x1");
+    ExpectText("x1");
     game.Tap("UITipDialogueCombat.ButtonExit");
-    game.Tap("确定");
+    TapText("确定");
 
     UISystem::GetTipDialogueCombat("又遇敌", nullptr, "草丛");
     game.ExpectAbsent("UITipDialogueCombat.ButtonExit");
@@ -115,7 +115,7 @@ TEST_F(Prompts, EveryStoryEndsOnceHoweverItIsWritten) {
         tip->Init(story);
         for (const std::string& option : c.taps) {
             EXPECT_EQ(ended, 0);
-            game.Tap(option);
+            TapText(option);
         }
         EXPECT_EQ(ended, 1);
         EXPECT_FALSE(tip->GetNode().IsActive());
@@ -130,7 +130,7 @@ TEST_F(Prompts, AnAwardIsPaidInFullOnOpeningAndAShowingPaysNothing) {
     PlayerSystem::OrderItem(goods);
     EXPECT_EQ(Record().DD(), 25000);
     EXPECT_EQ(PlayerSystem::GetItemNumber("治疗瓶"), 3);
-    game.Expect("x25000");
+    ExpectText("x25000");
 }
 
 TEST_F(Prompts, OddsAreSharesOfThePoolAndNeverReadAsImpossible) {
@@ -141,8 +141,8 @@ TEST_F(Prompts, OddsAreSharesOfThePoolAndNeverReadAsImpossible) {
     for (const auto& c : cases) {
         const auto tip = UISystem::GetTipAwardOdds(
             {SaveItem::New("治疗瓶", 1)->SetOdds(c.first), SaveItem::New("木葫芦", 1)->SetOdds(c.second)});
-        game.Expect(c.firstShown);
-        game.Expect(c.secondShown);
+        ExpectText(c.firstShown);
+        ExpectText(c.secondShown);
         tip->OnClose();
     }
 }
@@ -167,10 +167,10 @@ TEST_F(Prompts, TheCommonHerbServesOnlyAMonsterWithoutATalent) {
         monster->SetTalent2(c.hasTalent ? "400" : "0");
 
         UISystem::GetUITip<UITipTalent>()->Init(monster);
-        game.Expect(c.says);
+        ExpectText(c.says);
         const bool canUse = game.IsVisible("UITipTalent.ButtonStart");
         game.Tap(canUse ? "UITipTalent.ButtonStart" : "UITipTalent.ButtonClose");
-        if (canUse) game.Tap("确定");
+        if (canUse) TapText("确定");
         EXPECT_EQ(PlayerSystem::GetItemNumber("特性异草"), c.commonLeft);
         EXPECT_EQ(PlayerSystem::GetItemNumber("特性仙草"), c.rareLeft);
     }
@@ -192,6 +192,6 @@ TEST_F(Prompts, BeatingATrainerOpensTheNextDifficultyAndLetsThePlayerDecline) {
     EXPECT_FALSE(game.TryTap("UITipNPC.ButtonSelects[2]"));
     game.Tap("UITipNPC.ButtonSelects[1]");
     EXPECT_EQ(GlobalCache::LevelNPC, 1);
-    game.Expect(fmt::format("Lv{}", std::ceil(1.2f * static_cast<float>(trainer.Levels().back()))));
-    game.Expect(fmt::format("x{}", trainer.GetMoney(1)));
+    ExpectText(fmt::format("Lv{}", std::ceil(1.2f * static_cast<float>(trainer.Levels().back()))));
+    ExpectText(fmt::format("x{}", trainer.GetMoney(1)));
 }
