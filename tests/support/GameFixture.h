@@ -17,6 +17,7 @@ protected:
     explicit GameFixture(int width = 1920, int height = 1080) : game(Prepare(width, height)) {
         game.Wait(SceneSettles);
         Record().NewGame(false);
+        Record().IsInit = true;
         GlobalCache::NewLevel();
     }
 

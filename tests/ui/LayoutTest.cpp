@@ -48,7 +48,7 @@ std::string Repeated(const std::string& text, int times) {
 TEST_P(Layouts, EveryPromptFitsTheScreenWithLongContentsAndCanBeClosed) {
     const GlobalConfigData& config = GlobalSystem::Data();
     const GlobalConfigString& texts = GlobalSystem::String();
-    const std::string speech = texts._Text_AD_Entity_No3 + "<color=#B13737>请完成前置任务!</color>";
+    const std::string speech = Format(texts._Text_AD_Entity_No3, 2) + "<color=#B13737>请完成前置任务!</color>";
     const Sprite* portrait = engine::Resources::FindSprite("Sprite/Portrait/葫芦爷爷");
 
     UISystem::GetTip(speech);
