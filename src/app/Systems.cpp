@@ -33,12 +33,16 @@ void GameHost::CreateSystems(GameSystem& game) {
     game.InitSystem<WayFindSystem>();
     game.InitSystem<SceneSystem>();
     game.InitSystem<TimeSystem>();
-    game.InitSystem<UISystem>();
+    CreateScreens(game);
     game.InitSystem<EntitySystem>();
     game.InitSystem<ControlSystem>();
     game.InitSystem<InputSystem>();
     game.InitSystem<CameraSystem>();
     game.InitSystem<PlayerSystem>();
+}
+
+void GameHost::CreateScreens(GameSystem& game) {
+    game.InitSystem<UISystem>();
 }
 
 FrameHost::Settings GameHost::PlayerSettings() const {

@@ -11,4 +11,8 @@ public:
     void NoteAdRequest() override;
     void RequestSave() override;
     void ShowInfoTip(const std::string& info) override;
+
+protected:
+    // A battle can also run without this one system.
+    virtual void CreateScreens(GameSystem& game);
 };

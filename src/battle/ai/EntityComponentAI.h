@@ -40,6 +40,7 @@ public:
     bool HasFirstThink() const { return hasFirstThink; }
     Ref<EntityBase> Enemy() const { return enemy.Body(); }
     SaveEntity& Data() const;
+    const DataSkill* SkillInUse() const { return skill ? &skill->Data : nullptr; }
     int AISkillNumber() const { return skill ? skill->ShotsFired() : 0; }
     // Seconds that a recall takes.
     float ThinkIntervalExit() const;

@@ -1,0 +1,64 @@
+// battlesim [COUNT [FIRST_SEED [PICTURE_FOLDER]]] plays seeded battles from the game's own records, each one twice,
+// and fails if one does not end, logs a problem or goes differently the second time. Given a folder, it also takes a
+// picture of every second of each battle.
+#include <fmt/ranges.h>
+
+#include "battlesim/RandomBattle.h"
+#include "data/DataSystem.h"
+
+namespace {
+
+constexpr int MaxPictures = 120;
+
+RandomBattle::Report Play(int seed) {
+    return RandomBattle(seed).Play();
+}
+
+void Photograph(int seed, const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    RandomBattle battle(seed);
+    for (int second = 1; second <= MaxPictures && battle.Play(1).Outcome == GameStateType::None; ++second) {
+        battle.Screenshot(folder / fmt::format("{}-{:03}.png", seed, second));
+    }
+}
+
+int Run(const std::vector<std::string>& arguments) {
+    const int count = arguments.size() > 0 ? std::stoi(arguments[0]) : 500;
+    const int first = arguments.size() > 1 ? std::stoi(arguments[1]) : 0;
+    std::map<std::string, int> outcomes;
+    std::set<std::string> skillsUsed;
+    int failures = 0;
+    for (int seed = first; seed < first + count; ++seed) {
+        RandomBattle::Report report = Play(seed);
+        if (const auto again = Play(seed).Summary(); again != report.Summary()) {
+            report.Problems.push_back("the second run gave " + again);
+        }
+        if (arguments.size() > 2) Photograph(seed, arguments[2]);
+        ++outcomes[EnumName(report.Kind) + " " + EnumName(report.Outcome)];
+        skillsUsed.merge(report.SkillsUsed);
+        if (report.IsSound()) continue;
+        ++failures;
+        fmt::print("seed {}: {}\n", seed, report.Summary());
+        for (const std::string& problem : std::set(report.Problems.begin(), report.Problems.end())) {
+            fmt::print("  {}\n", problem);
+        }
+    }
+
+    for (const auto& [outcome, times] : outcomes) fmt::print("{:5} {}\n", times, outcome);
+    std::vector<std::string> unused = DataSystem::DictSkill().Keys();
+    std::erase_if(unused, [&](const std::string& id) { return skillsUsed.contains(id); });
+    fmt::print("{} skills used, {} not: {}\n", skillsUsed.size(), unused.size(), fmt::join(unused, " "));
+    fmt::print("{} of {} battles failed\n", failures, count);
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "battlesim: {}\n", error.what());
+        return 2;
+    }
+}
