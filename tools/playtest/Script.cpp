@@ -6,6 +6,7 @@
 
 #include "data/save/ESaveSystem.h"
 #include "engine/platform/Platform.h"
+#include "world/settings/CommandConsole.h"
 
 namespace playtest {
 
@@ -56,6 +57,10 @@ Script::Script(Driver& driver) : driver(driver) {
     AddPointerCommands();
     AddKeyboardCommands();
     AddWatchingCommands();
+    Add("console", [&driver](Arguments& arguments) {
+        CommandConsole::Run(arguments.Rest());
+        driver.Step();
+    });
 }
 
 void Script::AddPointerCommands() {

@@ -37,3 +37,10 @@ std::vector<int> Maths::SplitToInt(std::string_view str) {
     }
     return numbers;
 }
+
+std::string Maths::ToLower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+    }
+    return text;
+}

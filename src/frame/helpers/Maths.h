@@ -12,6 +12,8 @@ public:
     static std::string ComString(std::string_view split, const std::vector<std::string>& array);
     // Drops the pieces shorter than `minLength`.
     static std::vector<std::string> SplitReNull(std::string_view str, char split, int minLength);
+    // Only the letters A to Z change.
+    static std::string ToLower(std::string text);
     // The whole numbers between spaces; throws if a piece is none.
     static std::vector<int> SplitToInt(std::string_view str);
 };
