@@ -24,7 +24,6 @@ public:
 
     // A level-up has stopped the game. EntityLevel follows; it shows the gains and prompts, and resumes the game.
     virtual void BeginEntityLevelFlow() {}
-    virtual void EndEntityLevelFlow() {}
     virtual void EntityLevel(const Fighter&, int /*oldLevel*/, int /*newLevel*/, int /*upLevel*/) {
         GameSystem::StartGame();
     }

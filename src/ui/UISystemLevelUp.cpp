@@ -1,12 +1,12 @@
 // The chains of prompts that follow a gain of levels. Each step hands over to the next through the close callback of
 // the form that it opens, so a chain keeps no state but what those callbacks carry.
-#include "battle/BattleScreens.h"
 #include "battle/fighter/EntityBase.h"
 #include "data/DataSystem.h"
 #include "data/config/GlobalSystem.h"
 #include "frame/audio/AudioSystem.h"
 #include "ui/UIControlSystem.h"
 #include "ui/UISystem.h"
+#include "ui/battle/UIStateControl.h"
 #include "ui/forms/UIFormFloatCall.h"
 
 using engine::Tween;
@@ -55,8 +55,8 @@ Skills SkillsReached(SaveEntity& save, int oldLevel, int newLevel) {
 // In battle. The game clock stands still until FinishEntityLevel, in which every path ends.
 
 void FinishEntityLevel(const Fighter& entity, bool refreshMain) {
-    BattleScreens::Get().EndEntityLevelFlow();
-    if (refreshMain && entity.Body()) engine::Guarded([] { BattleScreens::Get().OrderReturnMain(); });
+    UISystem::SC()->EndEntityLevelFlow();
+    if (refreshMain && entity.Body()) engine::Guarded([] { UISystem::SC()->OrderReturnMain(); });
     GameSystem::StartGame();
 }
 

@@ -5,6 +5,7 @@
 #include "frame/SceneSystem.h"
 #include "support/GameFixture.h"
 #include "support/TestMain.h"
+#include "ui/battle/UIStateControl.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ protected:
         GlobalCache::LevelNodeCombat() = std::ranges::find_if(stages, &DataMapItem::IsEnemy)->ID;
         SceneSystem::LoadScene(SceneSystem::BattleScene, SceneType::Combat);
         if (!game.WaitFor(PlayerSystem::IsLocal, 20)) throw playtest::Failure("no monster was sent out");
+        UISystem::SC()->BeginEntityLevelFlow();
         GameSystem::StopGame();
         return PlayerSystem::Local()->Entity();
     }
@@ -43,12 +45,14 @@ TEST_F(LevelUp, InBattleLevelsGainedAfterTheStopAreOfferedTooAndThenTheFightGoes
     fighter.Save()->Level = EvolutionLevel();
     UISystem::EntityLevel(fighter, SaveEntity::FirstLevel, SaveEntity::FirstLevel + 1, 1);
     game.Until(Quoted("新技能！"), 2);
+    Shot("LevelUp");
     game.Wait(1);
     EXPECT_FALSE(GameSystem::IscGameStart);
 
     screens.CloseAll();
     EXPECT_EQ(screens.opened, Offers());
     EXPECT_TRUE(GameSystem::IscGameStart);
+    EXPECT_FALSE(UISystem::SC()->IsEntityLevelFlowRunning());
 }
 
 TEST_F(LevelUp, TheFightGoesOnEvenIfTheMonsterIsGoneOrNoFormOpens) {

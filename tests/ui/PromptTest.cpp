@@ -1,5 +1,4 @@
 #include "data/DataSystem.h"
-#include "engine/scene/World.h"
 #include "support/GameFixture.h"
 #include "ui/UISystem.h"
 #include "ui/tips/UITipAward.h"
@@ -194,4 +193,20 @@ TEST_F(Prompts, BeatingATrainerOpensTheNextDifficultyAndLetsThePlayerDecline) {
     EXPECT_EQ(GlobalCache::LevelNPC, 1);
     ExpectText(fmt::format("Lv{}", std::ceil(1.2f * static_cast<float>(trainer.Levels().back()))));
     ExpectText(fmt::format("x{}", trainer.GetMoney(1)));
+}
+
+TEST_F(Prompts, AChallengeOnAMapWithoutTrainersSaysSoAndCloses) {
+    auto& trainers = const_cast<DataMap*>(DataSystem::GetLevel()->Map())->NPCs;
+    const DataMapItem stage{.Type = LevelType::CombatMan, .Values = {"无名"}, .IsClear = true};
+    const auto tip = UISystem::GetUITip<UITipNPC>();
+    auto kept = std::exchange(trainers, {});
+    EXPECT_NO_THROW(tip->Init(stage, "来吧"));
+    trainers = std::move(kept);
+
+    int closed = 0;
+    tip->InitCall(Counting(closed));
+    game.Wait(0.1f);
+    ExpectText("节点不存在");
+    game.ExpectAbsent("UITipNPC.ButtonStart");
+    EXPECT_EQ(closed, 1);
 }

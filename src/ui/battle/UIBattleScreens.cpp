@@ -41,10 +41,6 @@ void UIBattleScreens::BeginEntityLevelFlow() {
     UISystem::SC()->BeginEntityLevelFlow();
 }
 
-void UIBattleScreens::EndEntityLevelFlow() {
-    UISystem::SC()->EndEntityLevelFlow();
-}
-
 void UIBattleScreens::EntityLevel(const Fighter& entity, int oldLevel, int newLevel, int upLevel) {
     UISystem::EntityLevel(entity, oldLevel, newLevel, upLevel);
 }

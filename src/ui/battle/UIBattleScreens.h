@@ -14,7 +14,6 @@ public:
     void OrderReturnMain() override;
 
     void BeginEntityLevelFlow() override;
-    void EndEntityLevelFlow() override;
     void EntityLevel(const Fighter& entity, int oldLevel, int newLevel, int upLevel) override;
     void ShowEntityInfo(const SaveEntityPtr& save, Action closed) override;
     void GetTipMin(const std::string& info) override;
