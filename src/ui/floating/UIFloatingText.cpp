@@ -1,10 +1,11 @@
 #include "ui/floating/UIFloatingText.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
 
 namespace {
-constexpr float RiseHeight = 160;
+constexpr float RiseHeight = 160;  // reference pixels
 constexpr float ShrinkSeconds = 0.1f;
 }  // namespace
 
@@ -24,8 +25,10 @@ void UIFloatingText::Rise(float timer) {
     Node& node = GetNode();
     engine::Tween::KillAll(node);
     node.SetLocalScale(1);
+    // At an even pace, so that labels which follow one another keep their distance.
     engine::Tween::Sequence(node)
-        .Append(engine::tween::MoveY(node, Y() + RiseHeight, timer))
+        .Append(
+            engine::tween::MoveY(node, Y() + RiseHeight * engine::Canvas::Scale(), timer).SetEase(engine::Ease::Linear))
         .Append(engine::tween::Scale(node, 0.0f, ShrinkSeconds))
         .OnComplete(WhileShown([this] { Push(); }));
 }
