@@ -8,9 +8,14 @@ using engine::Resources;
 
 namespace {
 
+// A template that others include may leave fields for them to fill, so it is built only as a part of those.
 void BuildTemplates(const Report& report) {
-    for (const std::string& path : Resources::List("", ".xml")) {
-        if (path != "Theme") report.Run([&](const Report&) { engine::Templates::Check(path); });
+    const std::vector<std::string> paths = Resources::List("", ".xml");
+    std::string allSources;
+    for (const std::string& path : paths) allSources += Resources::ReadText(path, ".xml").value_or("");
+    for (const std::string& path : paths) {
+        const bool isIncluded = allSources.find("src=\"" + path + "\"") != std::string::npos;
+        if (path != "Theme" && !isIncluded) report.Run([&](const Report&) { engine::Templates::Check(path); });
     }
 }
 
