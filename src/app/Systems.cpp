@@ -6,7 +6,6 @@
 #include "battle/fighter/EnemySystem.h"
 #include "battle/fighter/EntitySystem.h"
 #include "battle/spawns/SpawnSystem.h"
-#include "data/DataScreens.h"
 #include "data/DataSystem.h"
 #include "data/GlobalCache.h"
 #include "data/config/GlobalSystem.h"
@@ -64,5 +63,5 @@ void GameHost::RequestSave() {
 }
 
 void GameHost::ShowInfoTip(const std::string& info) {
-    DataScreens::Get().GetTip(info);
+    UISystem::GetTipInfo(info);
 }
