@@ -12,6 +12,10 @@ namespace {
 constexpr float ShortestDelay = 0.01f;
 constexpr float SmallestStartScale = 0.01f;
 
+const Sprite* GetFallbackSprite() {
+    return engine::Resources::FindSprite("Sprite/FX/Wave");
+}
+
 }  // namespace
 
 void EntityPointSkillWarning::Bind(engine::Binder& bind) {
@@ -55,6 +59,7 @@ void EntityPointSkillWarning::Init(Vec2 point, const DataSkill& skill, std::stri
     if (!ScaleRoot) ScaleRoot = node;
     if (!Render) Render = node.GetInChildren<engine::SpriteRenderer>();
     if (!Render) Render = node.Add<engine::SpriteRenderer>();
+    if (!Render->GetSprite()) Render->SetSprite(GetFallbackSprite());
     if (!EntityHP) EntityHP = node.GetInChildren<EntityHPBase>(engine::Hidden::Include);
 
     poolPath = std::move(path);

@@ -64,20 +64,29 @@ void EntitySkillPreview::Refresh() {
     meshView->Clear();
     const Ref<EntityBase> body = caster.Body();
     if (!body) return;
-    if (skill->TypeEff == DataEffectType::Buff || skill->TypeEff == DataEffectType::Cure) {
-        meshView->SetColor(SelfColor);
-        return meshView->DrawCircle(body->PointNext, GetCircleRadius());
-    }
+    if (skill->TypeEff == DataEffectType::Buff || skill->TypeEff == DataEffectType::Cure) return DrawSelfCircle(*body);
     meshView->SetColor(GetAttackColor());
-    if (skill->TypeEff == DataEffectType::Attack) return DrawAttack(*body);
-    DrawSector(*body, std::max(skill->DistanceR, CombatSystem::GetMeleeHitRange(*skill->Data)),
-               std::max(GetSpreadAngle(), NarrowestSwing));
+    skill->TypeEff == DataEffectType::Attack ? DrawAttack(*body) : DrawMeleeSector(*body);
+}
+
+void EntitySkillPreview::DrawSelfCircle(const EntityBase& body) {
+    meshView->SetColor(SelfColor);
+    meshView->DrawCircle(body.PointNext, GetCircleRadius());
+}
+
+void EntitySkillPreview::DrawMeleeSector(const EntityBase& body) {
+    const float reach = std::max(skill->DistanceR, CombatSystem::GetMeleeHitRange(*skill->Data));
+    DrawSector(body, reach, std::max(GetSpreadAngle(), NarrowestSwing));
+}
+
+void EntitySkillPreview::DrawForwardSector(const EntityBase& body) {
+    DrawSector(body, GetPreviewDistance(), GetSpreadAngle());
 }
 
 void EntitySkillPreview::DrawAttack(const EntityBase& body) {
     switch (skill->TypeCreate) {
         case DataSkillCreateType::Forward:
-        case DataSkillCreateType::Parabola: return DrawSector(body, GetPreviewDistance(), GetSpreadAngle());
+        case DataSkillCreateType::Parabola: return DrawForwardSector(body);
         case DataSkillCreateType::UpDowon:
         case DataSkillCreateType::Point: return DrawTargetCircle(body);
         case DataSkillCreateType::Diffusion: return DrawDiffusionRects(body);

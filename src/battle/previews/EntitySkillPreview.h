@@ -27,6 +27,9 @@ public:
 private:
     void InitComponent();
     void Refresh();
+    void DrawSelfCircle(const EntityBase& body);
+    void DrawMeleeSector(const EntityBase& body);
+    void DrawForwardSector(const EntityBase& body);
     void DrawAttack(const EntityBase& body);
     void DrawSector(const EntityBase& body, float radius, float angle);
     void DrawTargetCircle(const EntityBase& body);

@@ -34,15 +34,13 @@ void SkillPreviewMesh::ApplyShape() {
 
 void SkillPreviewMesh::DrawCircle(Vec2 center, float radius) {
     InitShape();
-    AddFan(center, radius, 0, 360, CircleSegments);
+    AddCircle(center, radius);
     ApplyShape();
 }
 
 void SkillPreviewMesh::DrawSector(Vec2 center, Vec2 direction, float radius, float angle) {
-    const float heading = glm::length(direction) > Thinnest ? Mathc::GetRotation2D(Vec2(0), direction) : 0;
-    angle = std::clamp(angle, 1.0f, 360.0f);
     InitShape();
-    AddFan(center, radius, heading - angle / 2, angle, SectorSegments);
+    AddSector(center, direction, radius, std::clamp(angle, 1.0f, 360.0f));
     ApplyShape();
 }
 
@@ -53,6 +51,11 @@ void SkillPreviewMesh::DrawRectRays(Vec2 center, float startAngle, float angleSt
         AddRectRay(center, startAngle + angleStep * static_cast<float>(i), length, width);
     }
     ApplyShape();
+}
+
+void SkillPreviewMesh::AddSector(Vec2 center, Vec2 direction, float radius, float angle) {
+    const float heading = glm::length(direction) > Thinnest ? Mathc::GetRotation2D(Vec2(0), direction) : 0;
+    AddFan(center, radius, heading - angle / 2, angle, SectorSegments);
 }
 
 void SkillPreviewMesh::AddFan(Vec2 center, float radius, float startAngle, float angle, int segments) {

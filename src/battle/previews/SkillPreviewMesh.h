@@ -26,6 +26,8 @@ public:
 private:
     void InitShape();
     void ApplyShape();
+    void AddCircle(Vec2 center, float radius) { AddFan(center, radius, 0, 360, CircleSegments); }
+    void AddSector(Vec2 center, Vec2 direction, float radius, float angle);
     void AddFan(Vec2 center, float radius, float startAngle, float angle, int segments);
     void AddRectRay(Vec2 center, float angle, float length, float width);
 

@@ -1,0 +1,124 @@
+#include "battle/BattleTest.h"
+#include "battle/bullets/BulletSystem.h"
+#include "battle/effects/EntityFx.h"
+#include "battle/effects/SkillLook.h"
+#include "battle/previews/EntityPointSkillWarning.h"
+#include "battle/previews/EntitySkillPreview.h"
+#include "battle/previews/SkillPreviewSystem.h"
+#include "engine/render/ShapeRenderers.h"
+#include "engine/resources/Templates.h"
+#include "engine/scene/World.h"
+#include "frame/components/Functions.h"
+
+using engine::World;
+
+namespace {
+
+using Look = BattleTest;
+
+TEST_F(Look, EveryElementHasItsMissileTrailSoundAndHits) {
+    Field();
+    for (int element = 0; element < ToInt(DataEntityClassType::End); ++element) {
+        DataCacheSkill skill;
+        skill.ID = "无名";
+        skill.TypeClass = static_cast<DataEntityClassType>(element);
+        SCOPED_TRACE(EnumName(skill.TypeClass));
+        EXPECT_TRUE(SkillLook::BulletSprite(skill));
+        EXPECT_TRUE(BulletSystem::GetFxBullet(SkillLook::TrailID(skill)));
+        EXPECT_TRUE(engine::Resources::FindClip("Audio/Shoot/" + SkillLook::ShotSound(skill)));
+        for (const auto& effect : engine::EnumEntries<DataEffectType>) {
+            skill.TypeEff = effect.value;
+            for (const float area : {0.0f, 2.0f}) {
+                skill.Aoe = area;
+                EXPECT_TRUE(CombatSystem::OrderFX({0, 0}, SkillLook::HitID(skill), skill.TypeClass));
+            }
+        }
+    }
+}
+
+TEST_F(Look, AFinishedEffectIsUsedAgainForItsOwnElementOnly) {
+    Field();
+    const auto fire = CombatSystem::OrderFX({0, 0}, "默认", DataEntityClassType::Fire);
+    Run(2);
+    EXPECT_NE(CombatSystem::OrderFX({0, 0}, "默认", DataEntityClassType::Water), fire);
+    EXPECT_EQ(CombatSystem::OrderFX({0, 0}, "默认", DataEntityClassType::Fire), fire);
+}
+
+TEST_F(Look, AWarningGrowsInGameTimeAndFiresOnce) {
+    Field();
+    std::string path;
+    const auto warning = EntityPointSkillWarning::Get("没画过的", path);
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(path, "SkillWarning/默认");
+    int fired = 0;
+    warning->Init({0, 0}, Skill("预警雷"), path, {warning, [&] { ++fired; }});
+    const Ref<Node> seal = warning->GetNode().FindChild("ScaleRoot");
+
+    GameSystem::SetGameSpeed(0);
+    Run(3);
+    GameSystem::SetGameSpeed(2);
+    GameSystem::StopGame();
+    Run(3);
+    EXPECT_FLOAT_EQ(seal->LocalScale().x, 0.45f);
+
+    GameSystem::StartGame();
+    Run(0.9f);
+    EXPECT_EQ(fired, 0);
+    Run(2);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FLOAT_EQ(seal->LocalScale().x, 3);
+}
+
+TEST_F(Look, APreviewObeysTheSettingAndPointsAtTheTargetUntilTheShot) {
+    EntityBase& caster = Field({Plain({"慢弹"})});
+    Dummy({0, 3});
+    GameSystem::SetGameSpeed(1);
+    ASSERT_TRUE(caster.OrderSkill("慢弹"));
+    EXPECT_FALSE(World::Find<EntitySkillPreview>());
+
+    GlobalCache::Data().Set_AttackPreview = 1;
+    ASSERT_TRUE(caster.OrderSkill("慢弹"));
+    const auto preview = World::Find<EntitySkillPreview>();
+    ASSERT_TRUE(preview);
+    const auto mesh = preview->GetNode().Get<engine::MeshRenderer>();
+    EXPECT_EQ(mesh->Tint(), EntitySkillPreview::PlayerAttackColor);
+    EXPECT_LT(glm::distance(mesh->Points().at(1), engine::Direction(86) * 6.0f), 0.01f);
+    EXPECT_LT(glm::distance(mesh->Points().back(), engine::Direction(94) * 6.0f), 0.01f);
+    Run(1.3f);
+    EXPECT_FALSE(preview->IsControl);
+}
+
+TEST_F(Look, APreviewHandedToAnotherCasterIsNoLongerTheFirstOnes) {
+    EntityBase &first = Pin(Field()), &second = Dummy({5, 0});
+    GlobalCache::Data().Set_AttackPreview = 1;
+    SkillPreviewSystem::Show(first, second, &Skill("慢弹"), nullptr);
+    SkillPreviewSystem::Freeze(first, 0);
+    battle->Step();
+    SkillPreviewSystem::Show(second, first, &Skill("慢弹"), nullptr);
+    SkillPreviewSystem::Hide(first);
+    EXPECT_TRUE(World::Find<EntitySkillPreview>());
+    Kill(second);
+    battle->Step();
+    EXPECT_FALSE(World::Find<EntitySkillPreview>());
+}
+
+TEST_F(Look, AModelsOrbitingPartWearsTheStarLookAndWidensForABoss) {
+    const SaveEntityPtr rare = Plain();
+    rare->SetTalents({"400", "401"});
+    Field();
+    const Ref<Node> model = engine::Templates::InstantiateText(R"(
+        <Node>
+          <Node name="Hub"/>
+          <EntityFxSRS name="Orb" Center="Hub" ModTF="." Mods="Plain Star" speed="0" floatHeight="0">
+            <Node name="Plain"/><Node name="Star"/>
+          </EntityFxSRS>
+        </Node>)");
+    const auto orbit = model->GetInChildren<EntityFxSRS>();
+    orbit->Init(Dummy({5, 0}, rare));
+    orbit->VSUpdate();
+    EXPECT_FALSE(model->FindChild("Plain")->IsActive());
+    EXPECT_TRUE(model->FindChild("Star")->IsActive());
+    EXPECT_FLOAT_EQ(orbit->GetNode().LocalPosition().x, 5.2f);
+}
+
+}  // namespace
