@@ -108,8 +108,8 @@ const RandomBattle::Report& RandomBattle::Play(float seconds) {
                 fmt::format(" {} L{} {}HP {}XP", monster->ID, monster->Level, monster->HPNow, monster->Exp);
         }
     }
-    report.Problems = battle.Errors;
-    report.Problems.insert(report.Problems.end(), battle.Warnings.begin(), battle.Warnings.end());
+    report.Errors = battle.Errors;
+    report.Warnings = battle.Warnings;
     return report;
 }
 

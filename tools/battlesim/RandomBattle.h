@@ -14,9 +14,9 @@ public:
         int Steps = 0;
         std::string Survivors;  // each monster's level, HP and experience at the end
         std::set<std::string> SkillsUsed;
-        std::vector<std::string> Problems;  // logged errors and warnings
+        std::vector<std::string> Errors, Warnings;
 
-        bool IsSound() const { return Outcome != GameStateType::None && Problems.empty(); }
+        bool IsSound() const { return Outcome != GameStateType::None && Errors.empty(); }
         // The same for two runs that went the same way.
         std::string Summary() const;
     };

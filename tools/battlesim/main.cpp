@@ -1,5 +1,5 @@
 // battlesim [COUNT [FIRST_SEED [PICTURE_FOLDER]]] plays seeded battles from the game's own records, each one twice,
-// and fails if one does not end, logs a problem or goes differently the second time. Given a folder, it also takes a
+// and fails if one does not end, logs an error or goes differently the second time. Given a folder, it also takes a
 // picture of every second of each battle.
 #include <fmt/ranges.h>
 
@@ -26,24 +26,26 @@ int Run(const std::vector<std::string>& arguments) {
     const int count = arguments.size() > 0 ? std::stoi(arguments[0]) : 500;
     const int first = arguments.size() > 1 ? std::stoi(arguments[1]) : 0;
     std::map<std::string, int> outcomes;
-    std::set<std::string> skillsUsed;
+    std::set<std::string> skillsUsed, warnings;
     int failures = 0;
     for (int seed = first; seed < first + count; ++seed) {
         RandomBattle::Report report = Play(seed);
         if (const auto again = Play(seed).Summary(); again != report.Summary()) {
-            report.Problems.push_back("the second run gave " + again);
+            report.Errors.push_back("the second run gave " + again);
         }
         if (arguments.size() > 2) Photograph(seed, arguments[2]);
         ++outcomes[EnumName(report.Kind) + " " + EnumName(report.Outcome)];
         skillsUsed.merge(report.SkillsUsed);
+        warnings.insert(report.Warnings.begin(), report.Warnings.end());
         if (report.IsSound()) continue;
         ++failures;
         fmt::print("seed {}: {}\n", seed, report.Summary());
-        for (const std::string& problem : std::set(report.Problems.begin(), report.Problems.end())) {
+        for (const std::string& problem : std::set(report.Errors.begin(), report.Errors.end())) {
             fmt::print("  {}\n", problem);
         }
     }
 
+    for (const std::string& warning : warnings) fmt::print("warning: {}\n", warning);
     for (const auto& [outcome, times] : outcomes) fmt::print("{:5} {}\n", times, outcome);
     std::vector<std::string> unused = DataSystem::DictSkill().Keys();
     std::erase_if(unused, [&](const std::string& id) { return skillsUsed.contains(id); });

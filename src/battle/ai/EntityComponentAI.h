@@ -98,7 +98,12 @@ private:
     void HidePreview();
 
     float MeleeTargetDistance() const;
+    float MeleeCastDistance() const;
+    float MeleeHitDistance() const;
+    float MeleeCollisionDistance() const;
     float MeleeStopDistance() const;
+    float MeleeLockDistance() const;
+    float MeleeMoveDistance() const { return std::max(MeleeLockDistance() - MeleeStopDistance(), 0.0f); }
     Vec2 GetMeleeMovePoint() const;
     static Vec2 GetMeleeStandPoint(Vec2 point);
 

@@ -60,7 +60,7 @@ void EntityComponentAI::UpdateApproach() {
         Data().SetAttDesire(GlobalSystem::Data().Entity_AttDesire_Add_Attack_MoveTo_Lose);
         return StopSkill();
     }
-    if (MeleeTargetDistance() <= skill->Cache.DistanceR) return BeginCast();
+    if (MeleeTargetDistance() <= MeleeCastDistance()) return BeginCast();
     FaceTarget();
     entity->OrderMove(enemy.Body()->PointNext);
 }
@@ -164,15 +164,29 @@ float EntityComponentAI::MeleeTargetDistance() const {
     return glm::distance(entity->PointNext, enemy.Body()->PointNext);
 }
 
+float EntityComponentAI::MeleeCastDistance() const {
+    return skill->Cache.DistanceR;
+}
+
+float EntityComponentAI::MeleeHitDistance() const {
+    return CombatSystem::GetMeleeHitRange(skill->Data);
+}
+
+float EntityComponentAI::MeleeCollisionDistance() const {
+    return (entity->CollisionRadius() + enemy.Body()->CollisionRadius()) * BodyOverlap;
+}
+
 float EntityComponentAI::MeleeStopDistance() const {
-    const float reach = CombatSystem::GetMeleeHitRange(skill->Data);
-    const float bodies = (entity->CollisionRadius() + enemy.Body()->CollisionRadius()) * BodyOverlap;
-    return Mathc::Limit(bodies, StopShareMin * reach, StopShareMax * reach);
+    const float reach = MeleeHitDistance();
+    return Mathc::Limit(MeleeCollisionDistance(), StopShareMin * reach, StopShareMax * reach);
+}
+
+float EntityComponentAI::MeleeLockDistance() const {
+    return glm::distance(entity->PointNext, meleeTargetPoint);
 }
 
 Vec2 EntityComponentAI::GetMeleeMovePoint() const {
-    const float distance = std::max(glm::distance(entity->PointNext, meleeTargetPoint) - MeleeStopDistance(), 0.0f);
-    return CombatSystem::GetMapPoint(engine::MoveTowards(entity->PointNext, meleeTargetPoint, distance));
+    return CombatSystem::GetMapPoint(engine::MoveTowards(entity->PointNext, meleeTargetPoint, MeleeMoveDistance()));
 }
 
 Vec2 EntityComponentAI::GetMeleeStandPoint(Vec2 point) {

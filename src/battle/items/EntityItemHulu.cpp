@@ -121,9 +121,13 @@ void EntityItemHulu::AnimCatch() {
     Recycle();
 }
 
+float EntityItemHulu::Catch_Value_Base() {
+    return GlobalSystem::Data().Entity_Item_Hulu_Value_Base;
+}
+
 float EntityItemHulu::CatchValue() const {
     const GlobalConfigData& config = GlobalSystem::Data();
-    const float base = config.Entity_Item_Hulu_Value_Base;
+    const float base = Catch_Value_Base();
     const float strength = base + static_cast<float>(item->Value());
     const float weariness = engine::Clamp01(1 - enemySave->ProgHP() * config.Entity_Item_Hulu_Value_HP);
     return strength * strength / (base + static_cast<float>(enemySave->Level)) * config.Entity_Item_Hulu_Value *

@@ -25,6 +25,7 @@ public:
 
     // The chance that one shake holds.
     float CatchValue() const;
+    static float Catch_Value_Base();
 
 private:
     // The animator's states.

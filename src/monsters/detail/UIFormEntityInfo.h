@@ -5,8 +5,8 @@
 
 #include "data/records/Columns.h"
 #include "engine/tween/Tween.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "ui/MonsterScreens.h"
-#include "ui/forms/EntityPoolControl.h"
 #include "ui/forms/UIFormFloatCall.h"
 
 class UIFormEntityInfoSkillItem;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "data/records/Columns.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "ui/MonsterScreens.h"
-#include "ui/forms/EntityPoolControl.h"
 #include "ui/tips/UITip.h"
 
 class UITipEntitySelectItem;

@@ -3,7 +3,7 @@
 // UIFormLevel.cpp builds the screen, ...Stages.cpp starts stages, ...Arrival.cpp holds arrivals, tasks and harvests.
 #pragma once
 
-#include "ui/forms/EntityPoolControl.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "ui/forms/UIFormFloat.h"
 #include "world/level/UIFormLevelItem.h"
 

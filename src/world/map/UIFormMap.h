@@ -2,7 +2,7 @@
 // and a panel on what the selected node holds. It only shows; travelling is done on the node screen.
 #pragma once
 
-#include "ui/forms/EntityPoolControl.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "ui/forms/UIFormFloat.h"
 #include "world/map/MapLayout.h"
 #include "world/map/UIFormMapItems.h"

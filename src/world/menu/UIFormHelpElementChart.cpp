@@ -3,8 +3,8 @@
 #include "data/config/GlobalSystem.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "ui/UISystem.h"
-#include "ui/forms/EntityPoolControl.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "data/Fwd.h"
 #include "engine/tween/Tween.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "ui/Fwd.h"
-#include "ui/forms/EntityPoolControl.h"
 
 class UICombatEntityBuffItem;
 class UIMenuCombatControl;

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "battle/BattleTypes.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "ui/Fwd.h"
-#include "ui/forms/EntityPoolControl.h"
 
 class UICombatEntityItem;
 

@@ -1,8 +1,8 @@
 // What the skill, partner and item menus have in common: a row of buttons, cloned from one and rebuilt whole.
 #pragma once
 
+#include "frame/helpers/EntityPoolControl.h"
 #include "ui/Fwd.h"
-#include "ui/forms/EntityPoolControl.h"
 
 template <class Item>
 class UIMenuList : public engine::Component {

@@ -4,8 +4,8 @@
 
 #include "data/Enums.h"
 #include "data/Fwd.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "ui/Fwd.h"
-#include "ui/forms/EntityPoolControl.h"
 
 class UIExpEntity;
 
