@@ -3,6 +3,7 @@
 #include "app/Systems.h"
 #include "engine/scene/World.h"
 #include "frame/helpers/Mathc.h"
+#include "monsters/MonsterForms.h"
 #include "ui/UIDataScreens.h"
 #include "ui/battle/UIBattleScreens.h"
 
@@ -23,6 +24,7 @@ void Game::Start(std::optional<std::uint64_t> seed, std::string_view scene) {
     Connect<GameHost>();
     Connect<UIDataScreens>();
     Connect<UIBattleScreens>();
+    Connect<MonsterForms>();
 
     engine::World::LoadScene(scene);
 }

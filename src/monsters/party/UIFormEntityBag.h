@@ -23,6 +23,7 @@ private:
     void InitSelect();
     // Selects the same monster again, wherever it now stands.
     void RefreshSelect();
+    void Reload();
     Ref<UIFormEntityBagItem> RowOf(const SaveEntityPtr& monster) const;
 
     void OnEntityMoveUp();

@@ -37,10 +37,6 @@ std::string Particulars(const std::string& stage, const std::string& weight, con
                        texts._Text_EntityInfo_Egg, eggGroup);
 }
 
-bool IsRare(const SaveEntity& monster) {
-    return monster.GetIndScore() >= GlobalSystem::Data().UI_Entity_Exit || monster.IsBoss() || monster.IsStar();
-}
-
 }  // namespace
 
 void UIPartEntity::Bind(engine::Binder& bind) {
@@ -72,6 +68,10 @@ void UIPartEntity::Bind(engine::Binder& bind) {
     bind.Optional("PartEntityImage_Race", PartEntityImage_Race);
     // Noted here, since a card on a hidden page may be filled before it is first shown.
     if (!ScoreState) ScoreState = TalentScoreColor && TalentScoreColor->GetNode().IsActive();
+}
+
+bool UIPartEntity::IsRare(const SaveEntity& monster) {
+    return monster.GetIndScore() >= GlobalSystem::Data().UI_Entity_Exit || monster.IsBoss() || monster.IsStar();
 }
 
 SaveEntityList UIPartEntity::Entitys() {

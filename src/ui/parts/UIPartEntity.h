@@ -38,6 +38,8 @@ public:
 
     bool IsNull() const { return !save && !data; }
     static SaveEntityList Entitys();
+    // Whether releasing it takes a second thought.
+    static bool IsRare(const SaveEntity& monster);
 
     SaveEntityPtr save;
     const DataEntity* data = nullptr;
