@@ -113,7 +113,7 @@ void UITipEntitySelect::InitDropBox() {
     }
     boxPages.clear();
     std::vector<engine::Dropdown::Option> options;
-    for (const auto [page, monsters] : monstersByPage) {
+    for (const auto& [page, monsters] : monstersByPage) {
         boxPages.push_back(page);
         options.push_back({Format("{0}号箱子（{1}只）", page + 1, monsters)});
     }
