@@ -11,6 +11,8 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "frame/helpers/Mathu.h"
+#include "monsters/box/UIFormPCBox.h"
+#include "monsters/party/UIFormEntityBag.h"
 #include "ui/UISystem.h"
 #include "ui/parts/UIPartImage.h"
 #include "world/level/UIFormLevelEntityItem.h"
@@ -233,12 +235,22 @@ void UIFormLevel::ClearMapTouchRollback() {
 }
 
 void UIFormLevel::BindTopBar() {
+    AddTopButton(0, {this, &UIFormLevel::OpenEntity});
+    AddTopButton(2, {this, &UIFormLevel::OpenPCBox});
     AddTopButton(3, {this, &UIFormLevel::OpenMap});
     AddTopButton(5, {this, &UIFormLevel::OpenHelp});
 }
 
 void UIFormLevel::AddTopButton(int index, Action call) {
     if (index >= 0 && index < std::ssize(Buttons) && Buttons[index]) Mathu::AddButton(Buttons[index], std::move(call));
+}
+
+void UIFormLevel::OpenEntity() {
+    Open<UIFormEntityBag>({this, &UIFormLevel::RefreshUI});
+}
+
+void UIFormLevel::OpenPCBox() {
+    Open<UIFormPCBox>({this, &UIFormLevel::RefreshUI});
 }
 
 void UIFormLevel::OpenMap() {

@@ -8,6 +8,7 @@
 #include "frame/audio/AudioSystem.h"
 #include "frame/helpers/LC.h"
 #include "frame/helpers/Mathu.h"
+#include "monsters/cure/UIFormCure.h"
 #include "ui/UISystem.h"
 #include "ui/tips/UITipDialogueCombat.h"
 #include "ui/tips/UITipNPC.h"

@@ -8,6 +8,9 @@
 #include "frame/audio/AudioControl.h"
 #include "frame/audio/AudioSystem.h"
 #include "frame/helpers/Mathu.h"
+#include "monsters/book/UIFormBook.h"
+#include "monsters/box/UIFormPCBox.h"
+#include "monsters/party/UIFormEntityBag.h"
 #include "ui/UISystem.h"
 #include "ui/tips/UITipHint.h"
 #include "world/level/UIFormLevel.h"
@@ -40,6 +43,9 @@ void UIStartGameControl::Bind(engine::Binder& bind) {
 
 void UIStartGameControl::OnStarted() {
     Mathu::AddButton(Button, {this, [this] { OpenLevel(true); }});
+    Mathu::AddButton(ButtonPCBox, {this, &UIStartGameControl::OpenPCBox});
+    Mathu::AddButton(ButtonBook, {this, &UIStartGameControl::OpenBook});
+    Mathu::AddButton(ButtonEntity, {this, &UIStartGameControl::OpenEntity});
     Mathu::AddButton(ButtonDevTeam, {this, &UIStartGameControl::OpenDevTeam});
     Mathu::AddButton(ButtonHelp, {this, &UIStartGameControl::OpenHelp});
     Mathu::AddButton(ButtonSave, {this, &UIStartGameControl::OnSave});
@@ -67,6 +73,18 @@ void UIStartGameControl::OpenLevel(bool isClick) {
     if (form->InitContinue(this)) return;
     form->Init(this);
     if (isClick) form->InitContinueGo();
+}
+
+void UIStartGameControl::OpenPCBox() {
+    UISystem::OpenForm<UIFormPCBox>()->Init();
+}
+
+void UIStartGameControl::OpenBook() {
+    UISystem::OpenForm<UIFormBook>()->Init();
+}
+
+void UIStartGameControl::OpenEntity() {
+    UISystem::OpenForm<UIFormEntityBag>()->Init();
 }
 
 void UIStartGameControl::OpenDevTeam() {
