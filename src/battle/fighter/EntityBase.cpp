@@ -218,6 +218,9 @@ Node& EntityBase::BodySpriteTF() const {
     return EC->BodySprite->GetNode();
 }
 
+// A tint can only darken, so some light is added to make it read as a flash.
 void EntityBase::SetColor(Color color) {
     EC->BodySprite->SetTint(color);
+    constexpr float glow = 0.25f;
+    BodySprite()->SetFlash(color == Color::White() ? 0 : glow);
 }
