@@ -72,6 +72,11 @@ bool EntityItemHulu::OnMessage(std::string_view message) {
     return false;
 }
 
+// A catch stops the game and starts it again, so none may come about behind a prompt or the result page.
+void EntityItemHulu::OnFrame() {
+    Anim->SetPaused(!GameSystem::IscGameStart);
+}
+
 void EntityItemHulu::Init(const std::string& id, Vec2 landing, EntityItemHuluType type) {
     EntityItem::Init(id, landing, EntityTeamType::TeamA);
     Type = type;

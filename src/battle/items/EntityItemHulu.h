@@ -15,6 +15,7 @@ class EntityItemHulu : public EntityItem {
 public:
     void Bind(engine::Binder& bind) override;
     bool OnMessage(std::string_view message) override;
+    void OnFrame() override;
 
     void Init(const std::string& id, Vec2 landing, EntityItemHuluType type);
     // What happens when a send-out gourd opens.

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Whatever the monster's own maximum is.
-constexpr float BattleStartSP = 50;
-
 int AttackStat(SaveEntity& save, DataAttackType type) {
     if (type == DataAttackType::Physics) return save.Att();
     if (type == DataAttackType::Magic) return save.Att2();

@@ -13,6 +13,9 @@ enum class EntityRestrainType { None, Good, Bad };
 
 class SaveEntityControl {
 public:
+    // What a monster enters the field with, whatever its own maximum is.
+    static constexpr float BattleStartSP = 50;
+
     explicit SaveEntityControl(SaveEntity& save) : save(save) {}
 
     void Ready(bool isReady) { IsReady = isReady; }
@@ -65,7 +68,7 @@ public:
     std::map<std::string, Action> BuffCall;
     std::vector<DataEntityClassType> ClassType;
     float AttDesireValue = 0;
-    float SPNow = 0;
+    float SPNow = BattleStartSP;
     bool IsReady = false;  // about to be sent out, or being called back
     bool IsCombat = false;
 

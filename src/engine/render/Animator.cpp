@@ -159,7 +159,7 @@ void Animator::Start(size_t clipIndex) {
 }
 
 void Animator::OnFrame() {
-    if (!isPlaying) return;
+    if (!isPlaying || isPaused) return;
     const Clip& clip = clips[current];
     time += Time::Delta();
     if (clip.loop && time >= clip.length) {

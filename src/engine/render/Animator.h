@@ -24,6 +24,8 @@ public:
     // Starts the current clip, at first the first one, again.
     void Rewind();
     void Stop();
+    // Holds the clip where it is.
+    void SetPaused(bool value) { isPaused = value; }
     bool IsPlaying() const { return isPlaying; }
     // Of the current clip, in seconds.
     float Length() const;
@@ -58,6 +60,7 @@ private:
     int state = 0;
     float time = 0;
     bool isPlaying = false;
+    bool isPaused = false;
     unsigned interruptions = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "frame/GameSystem.h"
 #include "frame/PathData.h"
 #include "frame/helpers/Mathc.h"
 #include "frame/helpers/Mathu.h"
@@ -51,7 +52,13 @@ std::string OfflineAdProvider::Status(const std::string&) const {
 
 void OfflineAdProvider::Show(const std::string& placement) {
     if (!listener) throw std::logic_error("the advertisement provider has not been started");
-    if (screen) screen->Destroy();
+    if (screen) {
+        screen->Destroy();
+    } else {
+        heldGameSpeed = GameSystem::GameSpeed();
+    }
+    // A battle must not go on unseen behind it.
+    GameSystem::SetGameSpeed(0);
     screen = engine::Templates::Instantiate(PathData::_UI::GetPath("AdInterlude"), GetNode());
 
     const AdEvent event{placement, Status(placement)};
@@ -60,7 +67,8 @@ void OfflineAdProvider::Show(const std::string& placement) {
         listener->onReward(event);
     };
     const auto closed = [this, event] {
-        screen->Destroy();
+        std::exchange(screen, nullptr)->Destroy();
+        GameSystem::SetGameSpeed(heldGameSpeed);
         listener->onAdVideoClosedEvent(event);
     };
     screen->Get<AdInterlude>()->Play({this, watched}, {this, closed});

@@ -44,4 +44,5 @@ public:
 private:
     AdListener* listener = nullptr;
     Ref<Node> screen;
+    float heldGameSpeed = 1;  // from before the interlude
 };
