@@ -1,5 +1,5 @@
-// A button whose order costs SP. It can be pressed once the player's monster has enough, and until then a shade covers
-// the share that is missing.
+// A button whose order costs SP. It can be pressed once the player's monster has enough, and until then it is pale, and
+// a shade covers the share that is missing.
 #pragma once
 
 #include "frame/Prelude.h"
@@ -17,5 +17,8 @@ protected:
     Ref<engine::Text> TextName, TextInfo;
 
 private:
+    void SetReady(bool isReady);
+
+    Ref<engine::CanvasGroup> group;
     Ref<engine::Image> ImageCD;
 };

@@ -11,6 +11,7 @@
 #include "frame/audio/AudioSystem.h"
 #include "frame/helpers/LC.h"
 #include "frame/helpers/Mathu.h"
+#include "ui/UIControlSystem.h"
 #include "ui/UISystem.h"
 #include "ui/battle/result/UIExpEntity.h"
 #include "ui/parts/UIPartText.h"
@@ -106,6 +107,8 @@ engine::Task UIMenuGameOverControl::Reveal(bool isVictory, std::string info, Lev
     PageGameOvers.at(Base)->SetActive(true);
     co_await engine::Seconds{PauseSeconds};
 
+    // Speech bubbles wait on the game clock, which will not run again.
+    UISystem::CS()->SetLayerState(false, UICSLayer::LayerPlayerBefore);
     const Ref<Node> background = PageGameOvers.at(Background);
     background->SetActive(true);
     background->SetLocalScale({1, 0});

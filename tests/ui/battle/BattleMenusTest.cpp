@@ -1,0 +1,144 @@
+#include "data/config/GlobalSystem.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Layout.h"
+#include "ui/UISystem.h"
+#include "ui/battle/BattleScreenTest.h"
+#include "ui/battle/cards/UICombatEntityBuffItem.h"
+#include "ui/battle/cards/UICombatEntityItem.h"
+
+namespace {
+
+// A fight that neither side can finish soon.
+class BattleMenus : public BattleScreenTest {
+protected:
+    void StartLongFight() {
+        AddMonster("萝卜兔", 12);
+        AddMonster("熊小子", 12);
+        StartBattle(LevelType::Combat, {{"小猪猪", 2}});
+        const SaveEntityPtr foe = Foes()[0]->Save;
+        foe->BossHP = 1000;
+        foe->HPNow = foe->HP();
+    }
+
+    void Pause() { game.Tap("UIStateControl.ButtonGameSpeed2"); }
+
+    template <class T>
+    static std::vector<Ref<T>> Shown() {
+        return UISystem::SC()->GetNode().GetAllInChildren<T>();
+    }
+};
+
+TEST_F(BattleMenus, TheSpeedButtonCyclesThroughAPauseAndLastsOneBattle) {
+    StartLongFight();
+    const struct {
+        const char* label;
+        float speed;
+    } steps[] = {{"2倍速", 2}, {"3倍速", 3}, {"4倍速", 4}, {"暂停", 0}, {"加速", 1}, {"2倍速", 2}};
+    for (const auto& step : steps) {
+        game.Tap("UIStateControl.ButtonGameSpeed");
+        ExpectText(step.label);
+        EXPECT_EQ(GameSystem::GameSpeed(), step.speed);
+    }
+    Kill(Foes()[0]);
+    game.Until(Leave);
+    EXPECT_EQ(GameSystem::GameSpeed(), 1);
+}
+
+TEST_F(BattleMenus, AnOrderCanBePressedOnlyWhenItsCostIsThere) {
+    StartLongFight();
+    Pause();
+    const auto skillCost = static_cast<float>(DataSystem::GetSkill(Fielded()->Skills.front())->PP());
+    const struct {
+        const char *tab, *button;
+        float cost;
+    } cases[] = {{"技能", "UIOptionSkillItem[0].Button", skillCost},
+                 {"指令", "UIOptionOrderItem[1].Button", GlobalSystem::Data().GetPlayerOrderPP(PlayerOrderType::Def)}};
+    for (const auto& c : cases) {
+        TapText(c.tab);
+        Fielded()->SPNow() = c.cost - 0.5f;
+        game.Step();
+        EXPECT_FALSE(game.TryTap(c.button)) << c.tab;
+        Fielded()->SPNow() = c.cost;
+        game.Tap(c.button);
+        EXPECT_EQ(Fielded()->SPNow(), 0) << c.tab;
+    }
+}
+
+TEST_F(BattleMenus, APartnerReplacesTheMonsterOnTheFieldWithItsOwnCardAndSkills) {
+    StartLongFight();
+    TapText("伙伴");
+    EXPECT_FALSE(game.TryTap("UIOptionEntityItem[0].Button"));
+    game.Tap("UIOptionEntityItem[1].Button");
+    ASSERT_TRUE(game.WaitFor([] { return Fielded() == Party(1); }, 20));
+    game.Step();
+    EXPECT_EQ(Shown<UICombatEntityItem>().size(), 2u);
+    for (const std::string& skill : Party(1)->Skills) ExpectText(skill);
+}
+
+TEST_F(BattleMenus, TheLastOfAnItemTakesItsButtonAlong) {
+    Equip("治疗瓶", 2);
+    StartLongFight();
+    TapText("道具");
+    TapText("治疗瓶");
+    ExpectText("x1");
+    TapText("治疗瓶");
+    ExpectText("快捷栏里没有道具");
+    EXPECT_EQ(PlayerSystem::GetItemNumber("治疗瓶"), 0);
+}
+
+TEST_F(BattleMenus, TheArenaOffersNoItemsWhenItsRulesForbidThem) {
+    Equip("治疗瓶", 2);
+    AddMonster("萝卜兔");
+    GlobalCache::Pvp_TeamA = {SaveEntity::New("萝卜兔", 10)};
+    GlobalCache::Pvp_TeamB = {SaveEntity::New("小猪猪", 10)};
+    Record().Pvp_CanUseItem = false;
+    StartBattle(LevelType::Pvp);
+    TapText("道具");
+    ExpectText("不使用道具");
+    game.ExpectAbsent("UIOptionItemItem");
+    game.ExpectAbsent("UIStateControl.ButtonADSkill");
+}
+
+TEST_F(BattleMenus, ACardShowsFiveBuffsAtMostAndNeverAnEarlierOnesPicture) {
+    StartLongFight();
+    Pause();
+    const auto giveBuffs = [&](const std::vector<std::string>& keys) {
+        Fielded()->Buff()->ListBuff.clear();
+        for (const std::string& key : keys) Fielded()->AddBuff("Cure=HP=" + key + "=0.01=1=3=0");
+        game.Step();
+    };
+    const auto firstIcon = [] {
+        return Shown<UICombatEntityBuffItem>().at(0)->GetNode().GetInChildren<engine::Image>()->GetSprite();
+    };
+
+    giveBuffs({"流血", "甲", "乙", "丙", "丁", "戊", "己"});
+    EXPECT_EQ(Shown<UICombatEntityBuffItem>().size(), 5u);
+    EXPECT_EQ(firstIcon(), UISystem::GetUISprite("Buff/流血"));
+    giveBuffs({"甲"});
+    EXPECT_EQ(firstIcon(), UISystem::GetUISprite("Buff/普通"));
+
+    // The page turns back by itself, unless the player opened it.
+    game.Wait(2.1f);
+    game.ExpectAbsent("UICombatEntityBuffItem");
+    game.Tap("UICombatEntityItem[0].ButtonPage");
+    giveBuffs({"乙"});
+    game.Wait(2.1f);
+    game.Expect("UICombatEntityBuffItem");
+}
+
+TEST_F(BattleMenus, FiveFoesCardsStayClearOfEachOtherTheSpeedButtonsAndTheField) {
+    AddMonster("萝卜兔", 30);
+    StartBattle(LevelType::Combat, std::vector<Foe>(5, {"吞月金蟾", 25}));
+    Shot("battle-crowd");
+    engine::Layout::Rebuild(UISystem::SC()->GetNode());
+    std::vector<Rect> taken{UISystem::SC()->GetNode().FindChild("SpeedControl")->WorldRect()};
+    for (const auto& card : Shown<UICombatEntityItem>()) {
+        const Rect rect = card->GetNode().WorldRect();
+        EXPECT_GE(rect.Min().y, 1080 - 204);
+        for (const Rect& other : taken) EXPECT_FALSE(rect.Overlaps(other));
+        taken.push_back(rect);
+    }
+    EXPECT_EQ(taken.size(), 7u);
+}
+
+}  // namespace
