@@ -104,6 +104,7 @@ void UIFormLevel::StartStage(const DataMapItem* node) {
             AudioSystem::Play(AudioUIType::Button);
             UISystem::GetTipDialogue(node->Info, node->Icon, node->Name, SpendHour());
             return;
+        case LevelType::CureCenter: return OpenCureCenter();
         case LevelType::GO: return MoveTo(node);
         case LevelType::Map: GlobalCache::InitHome(node->ValueMapID(), node->ValueMapNodeID(), false); return MapGO();
         case LevelType::Tree:
@@ -128,6 +129,14 @@ void UIFormLevel::MoveTo(const DataMapItem* target) {
     PlayerSystem::SetMapNodeTouched(mapTouchRollbackMap, target->ID);
     MapGO();
     if (!MapGoEvent(target, true, true)) ClearMapTouchRollback();
+}
+
+void UIFormLevel::OpenCureCenter() {
+    GlobalCache::LevelHome() = GlobalCache::Level();
+    GlobalCache::LevelNodeHome() = GlobalCache::LevelNode();
+    const auto form = UISystem::OpenForm<UIFormCure>();
+    form->Init(UIFormCureType::Cure);
+    form->InitReCall(SpendHour());
 }
 
 void UIFormLevel::OrderCombat(const DataMapItem* node) {
