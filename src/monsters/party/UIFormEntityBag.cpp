@@ -5,6 +5,7 @@
 #include "data/monster/SaveEntity.h"
 #include "data/player/PlayerSystem.h"
 #include "engine/widgets/Button.h"
+#include "frame/helpers/Mathu.h"
 #include "monsters/ScreenHelpers.h"
 #include "monsters/detail/UIFormEntityInfo.h"
 #include "monsters/evolve/UIFormEntityEvolve.h"
@@ -46,6 +47,8 @@ void UIFormEntityBag::InitList() {
 
 void UIFormEntityBag::InitSelect() {
     const SaveEntityList party = Entitys();
+    Mathu::SetActive(PartEntity, !party.empty());
+    Mathu::SetActive(Buttons, !party.empty());
     if (!party.empty()) OnSelect(*RowOf(party.front()));
 }
 

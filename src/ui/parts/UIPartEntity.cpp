@@ -79,6 +79,7 @@ SaveEntityList UIPartEntity::Entitys() {
 }
 
 void UIPartEntity::Init() {
+    if (IsNull()) InitMarks();
     Mathu::SetActive(ButtonLook, false);
     Mathu::SetActive(ButtonExit, false);
     Mathu::SetActive(ButtonMoves, false);
