@@ -65,10 +65,11 @@ TEST_F(Cure, TheEffortCountEndsOnWhatTheTotalCapAllowed) {
     bear->SetStrive(DataEntityType::Att, 20);
     UseItem("物攻果", 2, true);
     game.Tap(FirstSlot);
-    game.Wait(2.1f);
     EXPECT_EQ(bear->StriveAtt(), 26);
-    const auto efforts = engine::World::Find<UIFormEntityInfo>()->GetNode().FindChild("Rows")->Children().at(1).get();
-    EXPECT_EQ(efforts->FindChild("Effort")->Get<engine::Text>()->GetText(), "26");
+    const auto attackRow = engine::World::Find<UIFormEntityInfo>()->GetNode().FindChild("Rows")->Children().at(1).get();
+    const auto shown = [&] { return std::stoi(attackRow->FindChild("Effort")->Get<engine::Text>()->GetText()); };
+    EXPECT_FALSE(game.WaitFor([&] { return shown() > 26; }, 2.5f));
+    EXPECT_EQ(shown(), 26);
     game.Tap("UIFormEntityInfo.ButtonClose");
     game.ExpectAbsent("UIFormCure");
 }

@@ -258,4 +258,5 @@ void UIFormEntityInfo::InitStrive(DataEntityType type, int value) {
     Highlight(text, 0.7f);
     anim = engine::tween::Value(this, from, end, GainSeconds,
                                 [text](float effort) { text->SetText(std::to_string(static_cast<int>(effort))); });
+    anim.OnComplete({this, &UIFormEntityInfo::InitStatRows});
 }
