@@ -45,6 +45,10 @@ void UIFormPCBox::Bind(engine::Binder& bind) {
     bind("TFExitMode", TFExitMode);
 }
 
+int UIFormPCBox::ExitEntityScore() {
+    return GlobalSystem::Data().UI_Entity_Exit;
+}
+
 void UIFormPCBox::OnCreated() {
     UIFormFloatCall::OnCreated();
     screens::WireEach(ButtonPages, *this, [this](int page) { OnPage(page); });

@@ -20,6 +20,9 @@ public:
     // A tap on a slot.
     void OnSelect(UIFormPCBoxItem& Target);
 
+    // The highest grade that a monster released along with others may have.
+    static int ExitEntityScore();
+
     bool IsClick = false;  // release mode
     bool IsLock = false;   // lock mode; never both
 

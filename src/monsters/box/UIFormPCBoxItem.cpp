@@ -1,6 +1,5 @@
 #include "monsters/box/UIFormPCBoxItem.h"
 
-#include "data/config/GlobalSystem.h"
 #include "data/monster/SaveEntity.h"
 #include "data/save/SaveSlots.h"
 #include "engine/widgets/Button.h"
@@ -35,7 +34,7 @@ bool UIFormPCBoxItem::IsLock() const {
 bool UIFormPCBoxItem::MayGo() const {
     if (IsNull() || IsLock()) return false;
     const SaveEntity& monster = *Data->Save;
-    return monster.GetIndScore() <= GlobalSystem::Data().UI_Entity_Exit && !monster.IsBoss() && !monster.IsStar();
+    return monster.GetIndScore() <= UIFormPCBox::ExitEntityScore() && !monster.IsBoss() && !monster.IsStar();
 }
 
 Vec2 UIFormPCBoxItem::Centre() const {

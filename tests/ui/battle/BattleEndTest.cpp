@@ -60,7 +60,7 @@ TEST_F(BattleEnd, TheResultWaitsForTheLevelUpOfTheLastBlow) {
     ASSERT_TRUE(UISystem::SC()->IsEntityLevelFlowRunning());
     ASSERT_TRUE(game.WaitFor(
         [&] {
-            game.TryTap("UIFormEntityInfo.ButtonClose");
+            game.TryTap(Quoted("放弃"));
             return GlobalCache::StateType != GameStateType::None;
         },
         20));
