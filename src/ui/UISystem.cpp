@@ -22,7 +22,8 @@ void UISystem::Init() {
 void UISystem::Inited() {
     Singleton::Inited();
     DestroyRoot();
-    controlSystem = Get("UIControlSystem", UICSLayer::LayerNone)->Get<UIControlSystem>();
+    // Its canvas has placed it already, and a battle's first speech bubbles rely on that within this very frame.
+    controlSystem = GetUI("UIControlSystem")->Get<UIControlSystem>();
 
     if (floatingSystem) floatingSystem->DestroyComponent();
     floatingSystem = GetNode().Add<UIFloatingSystem>();

@@ -175,6 +175,11 @@ void UIStateControl::OrderAddEntity(const SaveEntityPtr& save, EntityTeamType ty
 
 void UIStateControl::OrderRemoveEntity(const SaveEntityPtr& save, EntityTeamType type) {
     CC->RemoveEntity(save, type);
+    if (type == EntityTeamType::TeamA) {
+        // The menus get no frames until the next monster lands, and would go on offering this one's skills.
+        SC->Recycle();
+        EC->Refresh();
+    }
     QueueRefreshGameState(false);
 }
 

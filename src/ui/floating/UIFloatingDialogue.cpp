@@ -13,6 +13,12 @@ void UIFloatingDialogue::Bind(engine::Binder& bind) {
 }
 
 void UIFloatingDialogue::Init(Vec2 point, const std::string& str, int length) {
+    // A speaker says one thing at a time.
+    speaker = point;
+    for (const auto& other : GetNode().Parent()->GetAllInChildren<UIFloatingDialogue>()) {
+        if (other != this && other->speaker == speaker) other->Push();
+    }
+
     // The bubble's last line may still be typing.
     engine::Tween::KillAll(TextHint);
     TextHint->SetText(Maths::GetStringOfAutoLine(LocalString::Get(str), length));

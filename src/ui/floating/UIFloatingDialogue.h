@@ -14,4 +14,5 @@ public:
 
 private:
     Ref<engine::Text> TextHint;
+    Vec2 speaker{0};
 };

@@ -25,10 +25,21 @@ void UIFloatingText::Rise(float timer) {
     Node& node = GetNode();
     engine::Tween::KillAll(node);
     node.SetLocalScale(1);
+    QueueBelowOthers();
     // At an even pace, so that labels which follow one another keep their distance.
     engine::Tween::Sequence(node)
         .Append(
             engine::tween::MoveY(node, Y() + RiseHeight * engine::Canvas::Scale(), timer).SetEase(engine::Ease::Linear))
         .Append(engine::tween::Scale(node, 0.0f, ShrinkSeconds))
         .OnComplete(WhileShown([this] { Push(); }));
+}
+
+// A skill with two buffs raises both labels at one point in one frame.
+void UIFloatingText::QueueBelowOthers() {
+    Node& node = GetNode();
+    for (const Ref<UIFloatingText>& other : node.Parent()->GetAllInChildren<UIFloatingText>()) {
+        const Rect own = node.WorldRect(), taken = other->GetNode().WorldRect();
+        if (other != this && own.Overlaps(taken))
+            node.SetPosition(node.Position() - Vec2(0, own.Max().y - taken.Min().y));
+    }
 }

@@ -15,4 +15,7 @@ public:
     float Y() const { return GetNode().Position().y; }
 
     Ref<engine::Text> TextHint;
+
+private:
+    void QueueBelowOthers();
 };
