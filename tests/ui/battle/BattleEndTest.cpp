@@ -130,7 +130,7 @@ TEST_F(BattleEnd, ALateRewardDoesNothingWithoutAMonsterOnTheField) {
 
 TEST_F(BattleEnd, AGourdStillShakingDoesNotRestartAnAbandonedBattle) {
     AddMonster("萝卜兔");
-    Equip("太极葫芦", 1);
+    AddItem("太极葫芦", 1);
     StartBattle(LevelType::Combat, {{"小猪猪", 2}, {"小猪猪", 2}});
     TapText("道具");
     TapText("太极葫芦");

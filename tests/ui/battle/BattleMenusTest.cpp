@@ -76,7 +76,7 @@ TEST_F(BattleMenus, APartnerReplacesTheMonsterOnTheFieldWithItsOwnCardAndSkills)
 }
 
 TEST_F(BattleMenus, TheLastOfAnItemTakesItsButtonAlong) {
-    Equip("治疗瓶", 2);
+    AddItem("治疗瓶", 2);
     StartLongFight();
     TapText("道具");
     TapText("治疗瓶");
@@ -87,7 +87,7 @@ TEST_F(BattleMenus, TheLastOfAnItemTakesItsButtonAlong) {
 }
 
 TEST_F(BattleMenus, TheArenaOffersNoItemsWhenItsRulesForbidThem) {
-    Equip("治疗瓶", 2);
+    AddItem("治疗瓶", 2);
     AddMonster("萝卜兔");
     GlobalCache::Pvp_TeamA = {SaveEntity::New("萝卜兔", 10)};
     GlobalCache::Pvp_TeamB = {SaveEntity::New("小猪猪", 10)};

@@ -54,11 +54,6 @@ protected:
         entity->OrderHurt(999999, DataAttackType::Real, "", DataSkillAddType::None);
     }
 
-    static void Equip(const std::string& item, int number) {
-        AddItem(item, number);
-        Record().AddItemEquip(SaveItem::New(item, number));
-    }
-
     void ClaimAdvertisement() {
         game.Until("AdInterlude.ButtonClaim");
         game.Tap("AdInterlude.ButtonClaim");
