@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "ui/UISystem.h"
 #include "ui/battle/BattleScreenTest.h"
 
@@ -68,6 +69,20 @@ TEST_F(BattleEnd, TheResultWaitsForTheLevelUpOfTheLastBlow) {
     game.Until(Quoted("战斗胜利！"));
     ExpectText("Lv2->3");
     ExpectText("UP");
+}
+
+TEST_F(BattleEnd, AMonsterThatEvolvesInTheMiddleFightsOnInItsNewForm) {
+    const SaveEntityPtr hero = AddMonster("毛毛虫", 20);
+    hero->Exp = hero->ExpMax() - 1;
+    StartBattle(LevelType::Combat, {{"小猪猪", 5}});
+    UIStateControl::Entity()->OrderExp(Foes()[0]->Save);
+    game.Reach(Quoted("太好了"), {Quoted("放弃"), Quoted("进化")});
+    EXPECT_FALSE(GameSystem::IscGameStart);
+    game.Reach("UIMenuOptionControl.Buttons[0]", {Quoted("太好了"), "UIFormEntityEvolve.ButtonClose"});
+
+    EXPECT_TRUE(GameSystem::IscGameStart);
+    ExpectText("锦茧儿");
+    EXPECT_EQ(UIStateControl::Entity()->BodySprite()->GetSprite(), Fielded()->Icon());
 }
 
 TEST_F(BattleEnd, EachPartnerThatSharedALevelIsAskedInTurnBeforeThePlayerMayLeave) {

@@ -1,10 +1,12 @@
 #include "data/config/GlobalSystem.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Layout.h"
+#include "ui/UIControlSystem.h"
 #include "ui/UISystem.h"
 #include "ui/battle/BattleScreenTest.h"
 #include "ui/battle/cards/UICombatEntityBuffItem.h"
 #include "ui/battle/cards/UICombatEntityItem.h"
+#include "ui/floating/UIFloatingDialogue.h"
 
 namespace {
 
@@ -73,6 +75,18 @@ TEST_F(BattleMenus, APartnerReplacesTheMonsterOnTheFieldWithItsOwnCardAndSkills)
     game.Step();
     EXPECT_EQ(Shown<UICombatEntityItem>().size(), 2u);
     for (const std::string& skill : Party(1)->Skills) ExpectText(skill);
+}
+
+TEST_F(BattleMenus, ThePlayerSpeaksOneLineAtATimeFromTheLeft) {
+    StartLongFight();
+    const auto expectOneBubble = [] {
+        const auto bubbles = UISystem::CS()->GetNode().GetAllInChildren<UIFloatingDialogue>();
+        ASSERT_EQ(bubbles.size(), 1u);
+        EXPECT_LT(bubbles[0]->GetNode().Position().x, 400);
+    };
+    expectOneBubble();
+    game.Tap("UIOptionSkillItem[0].Button");
+    expectOneBubble();
 }
 
 TEST_F(BattleMenus, TheLastOfAnItemTakesItsButtonAlong) {
