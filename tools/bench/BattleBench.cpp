@@ -30,6 +30,6 @@ void BattleWithoutDrawing(benchmark::State& state) {
     }
     state.counters["times_real_time"] = benchmark::Counter(secondsPlayed, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BattleWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BattleWithoutDrawing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 }  // namespace
