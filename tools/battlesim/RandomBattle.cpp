@@ -40,7 +40,9 @@ RandomBattle::RandomBattle(int seed) : battle(seed), nextSkill(seed * 2) {
     record.Set_AttackPreview = Mathc::Random(0, 2);
     for (const char* item : {"治疗瓶", "木葫芦"}) record.AddItem(SaveItem::New(item, 2));
 
-    report.Kind = Kinds[seed % Kinds.size()];
+    // The last kind needs a realm among the records.
+    const bool hasRealm = DataSystem::DictSceret().Count() > 0;
+    report.Kind = Kinds[seed % (hasRealm ? Kinds.size() : Kinds.size() - 1)];
     if (report.Kind == LevelType::Pvp) {
         const int level = Mathc::RandomMax(LowestLevel, HighestLevel);
         SaveEntityList teamA = NewTeam(level);
