@@ -26,8 +26,9 @@ Options BuildTalentMainOptions(const SaveEntityPtr& father) {
     Options options{EggSelectOption::Free(text._Text_UI_Egg_TalentMain_Random)};
     const std::string talent = father ? father->Talent() : "";
     if (talent.empty()) return options;
-    options.push_back(EggSelectOption::NewValue(Format(text._Text_UI_Egg_TalentMain_Lock, breeding::GetTalentName(talent)),
-                                                talent, father->ID, GlobalSystem::Data().UI_Egg_Item_TalentMain));
+    options.push_back(
+        EggSelectOption::NewValue(Format(text._Text_UI_Egg_TalentMain_Lock, breeding::GetTalentName(talent)), talent,
+                                  father->ID, GlobalSystem::Data().UI_Egg_Item_TalentMain));
     return options;
 }
 
@@ -48,11 +49,13 @@ Options BuildListOptions(const EggParents& parents, std::vector<std::string> Sav
 }
 
 Options BuildTalentOptions(const EggParents& parents) {
-    return BuildListOptions(parents, &SaveEntity::Talents, breeding::GetTalentName, GlobalSystem::Data().UI_Egg_Item_Talent);
+    return BuildListOptions(parents, &SaveEntity::Talents, breeding::GetTalentName,
+                            GlobalSystem::Data().UI_Egg_Item_Talent);
 }
 
 Options BuildSkillOptions(const EggParents& parents) {
-    return BuildListOptions(parents, &SaveEntity::Skills, breeding::GetSkillName, GlobalSystem::Data().UI_Egg_Item_Skill);
+    return BuildListOptions(parents, &SaveEntity::Skills, breeding::GetSkillName,
+                            GlobalSystem::Data().UI_Egg_Item_Skill);
 }
 
 std::string GetIndOptionText(DataEntityType stat, const DataItem* item) {

@@ -82,7 +82,8 @@ void UIFormEntityEggSelect::SetParents(SaveEntityPtr father, SaveEntityPtr mothe
 }
 
 void UIFormEntityEggSelect::SetParent(int index, const SaveEntityPtr& save) {
-    SetParents(index == EggParents::Father ? save : parents.father, index == EggParents::Mother ? save : parents.mother);
+    SetParents(index == EggParents::Father ? save : parents.father,
+               index == EggParents::Mother ? save : parents.mother);
 }
 
 void UIFormEntityEggSelect::InitParentItem(int index, const SaveEntityPtr& save) {
@@ -99,7 +100,9 @@ void UIFormEntityEggSelect::OnSelectParent(int index) {
     const auto pick = [this, index](const SaveEntityPtr& picked) {
         if (parents.CanSelectParent(index, picked, true)) SetParent(index, picked);
     };
-    const auto reason = [pair = parents, index](const SaveEntityPtr& save) { return pair.GetParentDisableTip(index, save); };
+    const auto reason = [pair = parents, index](const SaveEntityPtr& save) {
+        return pair.GetParentDisableTip(index, save);
+    };
     UISystem::GetTipEntitySelect({this, pick}, parents.GetParentSelectFilters(index), reason);
 }
 

@@ -12,7 +12,6 @@
 #include "monsters/breeding/EggInheritance.h"
 #include "monsters/breeding/UIFormEntityEggSelectRows.h"
 
-
 namespace {
 
 bool IsIndMax(int value) {

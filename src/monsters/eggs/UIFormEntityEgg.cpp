@@ -4,6 +4,7 @@
 #include "data/config/GlobalSystem.h"
 #include "data/player/PlayerSystem.h"
 #include "data/records/DataGoods.h"
+#include "engine/widgets/Button.h"
 #include "frame/helpers/Mathu.h"
 #include "monsters/breeding/UIFormEntityEggSelect.h"
 #include "monsters/eggs/EggHatchScene.h"

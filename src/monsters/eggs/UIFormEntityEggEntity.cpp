@@ -19,7 +19,8 @@ void UIFormEntityEggEntity::Init(Ref<UIFormEntityEgg> control, const SaveEggList
             continue;
         }
         Items[i]->Init(control, list[i], GetSprite(list[i]));
-        if (const Ref<Node> nest = slots::At(Nests, list[i]->SlotIndex)) Items[i]->GetNode().SetPosition(nest->Position());
+        if (const Ref<Node> nest = slots::At(Nests, list[i]->SlotIndex))
+            Items[i]->GetNode().SetPosition(nest->Position());
     }
 }
 

@@ -92,7 +92,8 @@ void UIFormEntityEggEntityItem::PlayTouchAnim(bool isReduceTime) {
     turnTo(0);
 
     // Timed apart from the shake, which stops early if the strip is refilled.
-    Delay(TouchAnimTime, [this, touch = Touch{control, save, picture->Position(), isReduceTime}] { FinishTouch(touch); });
+    Delay(TouchAnimTime,
+          [this, touch = Touch{control, save, picture->Position(), isReduceTime}] { FinishTouch(touch); });
 }
 
 void UIFormEntityEggEntityItem::StopShake() {

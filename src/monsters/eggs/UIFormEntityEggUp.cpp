@@ -3,6 +3,7 @@
 #include "data/GlobalCache.h"
 #include "data/config/GlobalSystem.h"
 #include "data/player/PlayerSystem.h"
+#include "engine/widgets/Button.h"
 #include "frame/helpers/Mathu.h"
 #include "monsters/ScreenHelpers.h"
 #include "monsters/eggs/UIFormEntityEgg.h"
