@@ -44,7 +44,6 @@ void UIFormEntityEggSelectItem::Bind(engine::Binder& bind) {
     bind.Optional("ButtonCancel", ButtonCancel);
     bind.Optional("TFFilled", TFFilled);
     bind.Optional("TFEmpty", TFEmpty);
-    if (Inds.size() != EntityStats.size()) bind.Fail("Inds", "needs one row for each stat");
 }
 
 void UIFormEntityEggSelectItem::Init(const SaveEntityPtr& save) {
@@ -94,7 +93,7 @@ void UIFormEntityEggSelectItem::InitGender(DataEntityGenderType type) {
 void UIFormEntityEggSelectItem::InitInds(const SaveEntity& save) {
     for (const DataEntityType stat : EntityStats) {
         const int value = save.GetIndDataInt(stat);
-        Inds[StatIndex(stat)]->Init(breeding::GetIndName(stat), std::to_string(value), IsIndMax(value), false);
+        Inds.at(StatIndex(stat))->Init(breeding::GetIndName(stat), std::to_string(value), IsIndMax(value), false);
     }
 }
 
@@ -104,7 +103,7 @@ void UIFormEntityEggSelectItem::InitPreviewInds(const EggParents& parents,
         const auto [least, most] = parents.GetIndBounds(stat);
         const bool isLock = std::ranges::count(lockIndTypes, stat) > 0;
         const std::string range = GetIndRange(isLock ? most : least, most);
-        Inds[StatIndex(stat)]->Init(breeding::GetIndName(stat), range, IsIndMax(most), isLock);
+        Inds.at(StatIndex(stat))->Init(breeding::GetIndName(stat), range, IsIndMax(most), isLock);
     }
 }
 

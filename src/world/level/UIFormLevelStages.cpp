@@ -9,6 +9,7 @@
 #include "frame/helpers/LC.h"
 #include "frame/helpers/Mathu.h"
 #include "monsters/cure/UIFormCure.h"
+#include "monsters/eggs/UIFormEntityEgg.h"
 #include "ui/UISystem.h"
 #include "ui/tips/UITipDialogueCombat.h"
 #include "ui/tips/UITipNPC.h"
@@ -105,6 +106,7 @@ void UIFormLevel::StartStage(const DataMapItem* node) {
             UISystem::GetTipDialogue(node->Info, node->Icon, node->Name, SpendHour());
             return;
         case LevelType::CureCenter: return OpenCureCenter();
+        case LevelType::Egg: return OpenEggHouse(node);
         case LevelType::GO: return MoveTo(node);
         case LevelType::Map: GlobalCache::InitHome(node->ValueMapID(), node->ValueMapNodeID(), false); return MapGO();
         case LevelType::Tree:
@@ -136,6 +138,12 @@ void UIFormLevel::OpenCureCenter() {
     GlobalCache::LevelNodeHome() = GlobalCache::LevelNode();
     const auto form = UISystem::OpenForm<UIFormCure>();
     form->Init(UIFormCureType::Cure);
+    form->InitReCall(SpendHour());
+}
+
+void UIFormLevel::OpenEggHouse(const DataMapItem* node) {
+    const auto form = UISystem::OpenForm<UIFormEntityEgg>();
+    form->Init(node->ValueEggHouseID());
     form->InitReCall(SpendHour());
 }
 
