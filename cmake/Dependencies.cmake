@@ -3,6 +3,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
 # Their feature macros are not needed, and would keep the engine from using the precompiled header.
 set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 find_package(box2d REQUIRED)
 find_package(glm REQUIRED)
 find_package(fmt REQUIRED)

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PictureFile.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/World.h"
 #include "support/TestMain.h"
@@ -21,8 +22,8 @@ protected:
     Rendering() {
         Bitmap stripes(64, 64, {0, 0, 0, 255});
         for (size_t i = 0; i < stripes.pixels.size(); i += 8) stripes.pixels[i] = {255, 255, 255, 255};
-        stripes.Save(assets.path / "Stripes.png");
-        Bitmap(16, 16, {255, 255, 255, 255}).Save(assets.path / "Block.png");
+        assets.Write("Stripes.picture", PictureFile::Pack(stripes));
+        assets.Write("Block.picture", PictureFile::Pack(Bitmap(16, 16, {255, 255, 255, 255})));
         assets.Write(Resources::SpriteIndex, "Block\t16\t16\t0\t0\t0\t0\nStripes\t16\t16\t0\t0\t0\t0\n");
         Resources::SetRoot(assets.path);
         Templates::InstantiateText(R"(<Camera area="8 8"/>)");
@@ -81,6 +82,41 @@ TEST_F(Rendering, TheCameraShowsItsAreaAndBackgroundsCoverAnyWindow) {
         const Rect visible = Camera::Main()->VisibleRect();
         EXPECT_FLOAT_EQ(std::min(visible.width, visible.height), 8);
         EXPECT_EQ(Seen(visible.Min() + 0.01f), (Bitmap::Pixel{255, 255, 255, 255}));
+    }
+}
+
+TEST_F(Rendering, OnlyASolidPictureOverTheWholeScreenDropsWhatLiesBeneath) {
+    Templates::InstantiateText(R"(<SpriteRenderer sprite="Block" order="-1"/>)");
+    const struct {
+        const char* attributes;
+        int quads;
+    } cases[] = {{R"(drawSize="8")", 1},
+                 {R"(drawSize="7.8")", 2},
+                 {R"(drawSize="8" color="#fffffff0")", 2},
+                 {R"(drawSize="8" additive="true")", 2},
+                 {R"(drawSize="8" rotation="45")", 2}};
+    for (const auto& [attributes, quads] : cases) {
+        const Ref<Node> cover =
+            Templates::InstantiateText(fmt::format(R"(<SpriteRenderer sprite="Block" {}/>)", attributes));
+        app.Draw();
+        EXPECT_EQ(app.Stats().triangles, 2 * quads) << attributes;
+        cover->SetActive(false);
+    }
+}
+
+TEST(PictureFile, EveryLevelComesBackAsItWasAndDamageIsRefused) {
+    Bitmap picture(701, 433);
+    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i].fill(i % 251);
+    const TempFolder folder;
+    const std::string contents = PictureFile::Pack(picture);
+    folder.Write("whole", contents);
+    PictureFile file(folder.path / "whole");
+    for (int level = 0; level < PictureFile::Levels; ++level, picture = picture.Halved()) {
+        EXPECT_TRUE(file.Read(level).pixels == picture.pixels) << level;
+    }
+    for (const std::string& damaged : {contents.substr(0, 9), contents.substr(0, 999), contents.substr(1)}) {
+        folder.Write("damaged", damaged);
+        EXPECT_THROW(PictureFile(folder.path / "damaged").Read(0), std::runtime_error);
     }
 }
 

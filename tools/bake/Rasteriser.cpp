@@ -9,7 +9,10 @@
 #include <fstream>
 #include <random>
 
+#include "engine/render/PictureFile.h"
+
 namespace fs = std::filesystem;
+using engine::PictureFile;
 
 namespace {
 
@@ -27,11 +30,12 @@ Rasteriser::Rasteriser(std::string program, fs::path cacheFolder)
 }
 
 fs::path Rasteriser::Bake(const std::string& svg) const {
-    fs::path png = cache / (Hash(svg) + ".png");
-    if (fs::exists(png)) return png;
+    fs::path picture =
+        cache / fmt::format("{}-{}{}", Hash(svg), PictureFile::Header::CurrentFormat, PictureFile::Extension);
+    if (fs::exists(picture)) return picture;
 
     // Made under a private name and then renamed, so nobody ever sees half a picture.
-    const std::string scratch = fmt::format("{}.{:08x}", png.string(), std::random_device()());
+    const std::string scratch = fmt::format("{}.{:08x}", picture.string(), std::random_device()());
     const fs::path input = scratch + ".svg", output = scratch + ".part";
     std::ofstream(input, std::ios::binary) << svg;
     const bool isConverted = Convert(input, output);
@@ -40,8 +44,12 @@ fs::path Rasteriser::Bake(const std::string& svg) const {
         fs::remove(output);
         throw std::runtime_error(program + " failed");
     }
-    fs::rename(output, png);
-    return png;
+    const std::string packed = PictureFile::Pack(engine::Bitmap::Load(output));
+    if (!(std::ofstream(output, std::ios::binary) << packed << std::flush)) {
+        throw std::runtime_error("cannot write " + output.string());
+    }
+    fs::rename(output, picture);
+    return picture;
 }
 
 bool Rasteriser::Convert(const fs::path& input, const fs::path& output) const {

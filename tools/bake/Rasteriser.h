@@ -1,4 +1,4 @@
-// Turns SVG text into PNG files with rsvg-convert. They are kept in a cache under the hash of the text, which any
+// Turns SVG text into picture files with rsvg-convert. They are kept in a cache under the hash of the text, which any
 // number of threads and builds may share.
 #pragma once
 
@@ -9,7 +9,7 @@ class Rasteriser {
 public:
     Rasteriser(std::string program, std::filesystem::path cacheFolder);
 
-    // The PNG's place in the cache. Throws if it cannot be made.
+    // The picture's place in the cache. Throws if it cannot be made.
     std::filesystem::path Bake(const std::string& svg) const;
 
 private:

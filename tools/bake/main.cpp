@@ -1,4 +1,4 @@
-// Mirrors the asset sources into the build folder: each SVG becomes PNGs and lines of the sprite index, the rest is
+// Mirrors the asset sources into the build folder: each SVG becomes pictures and lines of the sprite index, the rest is
 // copied, and whatever has lost its source is removed. An output bears its source's time, which shows it is up to date.
 #include <fmt/format.h>
 
@@ -8,6 +8,7 @@
 #include "Rasteriser.h"
 #include "engine/core/Parallel.h"
 #include "engine/render/Font.h"
+#include "engine/render/PictureFile.h"
 #include "engine/resources/Resources.h"
 
 namespace fs = std::filesystem;
@@ -67,7 +68,8 @@ private:
         const Drawing drawing(job.source);
         for (const Drawing::Variant& variant : drawing.Variants()) {
             const std::string sprite = job.name.substr(0, job.name.rfind('.')) + variant.suffix;
-            Produce(job, sprite + ".png", [&] { return rasteriser.Bake(drawing.Svg(variant)); });
+            Produce(job, sprite + engine::PictureFile::Extension,
+                    [&] { return rasteriser.Bake(drawing.Svg(variant)); });
             job.indexLines += fmt::format("{}\t{}\n", sprite, drawing.Measures());
         }
     } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "content-check/Report.h"
 
+#include "engine/render/PictureFile.h"
 #include "engine/resources/Resources.h"
 
 using engine::Resources;
@@ -37,8 +38,8 @@ void Report::RequirePicture(const engine::Sprite* picture, std::string_view fiel
     if (!Require(picture, fmt::format("{} has no picture", field))) return;
     // In a folder of sources, a colour variant is part of its base drawing.
     const std::string& path = picture->path;
-    const bool exists =
-        FileExists(path, ".png") || FileExists(path, ".svg") || FileExists(path.substr(0, path.rfind('_')), ".svg");
+    const bool exists = FileExists(path, engine::PictureFile::Extension) || FileExists(path, ".svg") ||
+                        FileExists(path.substr(0, path.rfind('_')), ".svg");
     Require(exists, "there is no picture " + path);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Components.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
@@ -59,6 +60,7 @@ void Application::Run() {
     // Opening the audio device is slow, so the first picture goes ahead of it.
     Step(0);
     Draw();
+    Log::Info(FirstPictureNote);
     if (!options.headless) Mixer::Open();
 
     auto previous = Clock::now(), due = previous;
@@ -100,14 +102,18 @@ Display& Application::OpenDisplay() {
     return *display;
 }
 
-void Application::Paint() {
+void Application::BuildDrawList() {
     Display& target = OpenDisplay();
     statistics.buildSeconds = SecondsSpent([&] {
         const DrawList& list = target.Build();
         statistics.drawCalls = static_cast<int>(list.Batches().size());
         statistics.triangles = static_cast<int>(list.Indices().size() / 3);
     });
-    statistics.renderSeconds = SecondsSpent([&] { target.Render(); });
+}
+
+void Application::Paint() {
+    BuildDrawList();
+    statistics.renderSeconds = SecondsSpent([this] { display->Render(); });
 }
 
 }  // namespace engine

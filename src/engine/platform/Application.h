@@ -13,6 +13,9 @@ class World;
 
 class Application {
 public:
+    // What Run logs when the window first shows something.
+    static constexpr const char* FirstPictureNote = "the first picture is shown";
+
     struct Options {
         std::string title;
         std::string icon;  // a sprite's path
@@ -41,6 +44,8 @@ public:
     void Run();
     // Delivers the window's events and runs one frame, without drawing.
     void Step(float seconds);
+    // The game's own share of drawing: lays the interface out, loads what is new and lists the triangles.
+    void BuildDrawList();
     // Draws the world and then the canvases, and shows them if there is a window.
     void Draw();
     // Draws into a PNG file. Throws if it cannot be written.

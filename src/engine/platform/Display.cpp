@@ -13,7 +13,7 @@ constexpr int UsualRefreshRate = 60;
 
 void SetIcon(SDL_Window& window, const std::string& sprite) {
     if (!Resources::FindSprite(sprite)) return;
-    const Bitmap icon = Bitmap::Load(Resources::FileOf(sprite, ".png")).Straightened();
+    const Bitmap icon = PictureFile(Resources::FileOf(sprite, PictureFile::Extension)).Read(0).Straightened();
     SDL_SetWindowIcon(&window, SurfaceOver(icon.pixels.data(), icon.width, icon.height).get());
 }
 
@@ -94,7 +94,6 @@ const DrawList& Display::Build() {
     list.Begin(Screen::Size());
     Guarded([this] { painter.Paint(list); });
     Guarded([this] { Canvas::DrawAll(list); });
-    textures.LoadPending();
     return list;
 }
 
@@ -126,9 +125,8 @@ void Display::RenderBatch(const DrawList::Batch& batch, int vertexEnd, int index
         for (DrawList::Vertex& vertex : straight) vertex.color = Bitmap::Straighten(vertex.color);
         vertices = straight;
     }
-    const bool isFullAlpha = std::ranges::all_of(vertices, [](const auto& vertex) { return vertex.color[3] == 255; });
     static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
-    SDL_RenderGeometry(renderer.get(), batch.texture->Prepare(isFullAlpha),
+    SDL_RenderGeometry(renderer.get(), batch.texture->Prepare(batch.isSolid),
                        reinterpret_cast<const SDL_Vertex*>(vertices.data()), std::ssize(vertices),
                        list.Indices().data() + batch.firstIndex, indexEnd - batch.firstIndex);
 }

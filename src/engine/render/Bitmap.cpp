@@ -3,22 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/platform/Sdl.h"
 
 namespace engine {
-
-glm::ivec2 Bitmap::Measure(const std::filesystem::path& file) {
-    constexpr int sizeOffset = 16, longestSide = 16384;
-    std::array<std::uint32_t, 2> sides{};
-    std::ifstream(file, std::ios::binary).seekg(sizeOffset).read(reinterpret_cast<char*>(sides.data()), sizeof sides);
-    const glm::ivec2 size(SDL_SwapBE32(sides[0]), SDL_SwapBE32(sides[1]));
-    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > longestSide) {
-        throw std::runtime_error("cannot read the picture " + file.string());
-    }
-    return size;
-}
 
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
     [[maybe_unused]] static const int initialisedOnce = IMG_Init(IMG_INIT_PNG);

@@ -19,8 +19,7 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {}) : width(width), height(height), pixels(width * height, fill) {}
 
-    // These throw if the PNG file cannot be used. Measure reads only its header.
-    static glm::ivec2 Measure(const std::filesystem::path& file);
+    // As PNG. Both throw if the file cannot be used.
     static Bitmap Load(const std::filesystem::path& file);
     void Save(const std::filesystem::path& file) const;
 

@@ -69,9 +69,7 @@ Vec2 SquareEdge(float degrees) {
 }  // namespace
 
 void DrawList::Begin(Vec2 screenSize) {
-    vertices.clear();
-    indices.clear();
-    batches.clear();
+    Clear();
     clips = {Rect::FromCorners({0, 0}, screenSize)};
     textures.BeginFrame();
 }
@@ -183,6 +181,12 @@ void DrawList::PushClip(const Rect& rect) {
     clips.push_back(Clip().Intersection(rect));
 }
 
+void DrawList::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+}
+
 bool DrawList::IsVisible(const Affine& toScreen, const Rect& rect, Color color) const {
     return color.a > 0 && rect.width > 0 && rect.height > 0 && Clip().width > 0 && Clip().height > 0 &&
            Clip().Overlaps(toScreen.Bounds(rect));
@@ -195,7 +199,7 @@ const Region& DrawList::Find(const Sprite* sprite, const Affine& toScreen, Vec2 
 int DrawList::Use(const Region& region) {
     const int vertexCount = static_cast<int>(vertices.size());
     if (batches.empty() || batches.back().texture != region.texture || batches.back().clip != Clip()) {
-        batches.push_back({region.texture, Clip(), vertexCount, static_cast<int>(indices.size())});
+        batches.push_back({region.texture, Clip(), vertexCount, static_cast<int>(indices.size()), true});
     }
     return vertexCount - batches.back().firstVertex;
 }
@@ -203,6 +207,7 @@ int DrawList::Use(const Region& region) {
 void DrawList::AddVertex(const Region& region, Vec2 screen, Vec2 fraction, Ink ink) {
     const Vec2 uv(region.uvTopLeft.x + region.uvSize.x * Clamp01(fraction.x),
                   region.uvTopLeft.y + region.uvSize.y * Clamp01(1 - fraction.y));
+    if (!region.isOpaque || ink[3] != 255) batches.back().isSolid = false;
     vertices.push_back({{screen.x, clips.front().height - screen.y}, ink, uv});
 }
 
@@ -210,7 +215,15 @@ void DrawList::AddIndices(int first, std::initializer_list<int> offsets) {
     for (const int offset : offsets) indices.push_back(first + offset);
 }
 
+// Forms with a backdrop lie several deep, and a software driver would paint every one of them.
+void DrawList::DropWhatIsCovered(const Affine& toScreen, const Rect& rect) {
+    const bool isUpright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    const Vec2 bare = clips.front().Size() - toScreen.Bounds(rect).Intersection(Clip()).Size();
+    if (isUpright && bare.x < 0.5f && bare.y < 0.5f) Clear();
+}
+
 void DrawList::AddQuad(const Region& region, const Affine& toScreen, const Rect& rect, const Rect& part, Ink ink) {
+    if (region.isOpaque && ink[3] == 255) DropWhatIsCovered(toScreen, rect);
     if (!region.texture->IsPremultiplied()) {
         const Vec2 pixels = rect.Size() * AxisLengths(toScreen);
         if (std::max(pixels.x, pixels.y) > LongestSoftwareQuad && std::isfinite(pixels.x + pixels.y)) {

@@ -36,6 +36,7 @@ public:
         const Texture* texture;
         Rect clip;
         int firstVertex, firstIndex;  // indices count from the batch's first vertex
+        bool isSolid;                 // nothing shows through any of it
     };
 
     static constexpr Rect Whole{0, 0, 1, 1};
@@ -78,12 +79,14 @@ public:
 private:
     using Ink = std::array<std::uint8_t, 4>;
 
+    void Clear();
     bool IsVisible(const Affine& toScreen, const Rect& rect, Color color) const;
     const Region& Find(const Sprite* sprite, const Affine& toScreen, Vec2 size);
     // Returns the index that the next vertex will have.
     int Use(const Region& region);
     void AddVertex(const Region& region, Vec2 screen, Vec2 fraction, Ink ink);
     void AddIndices(int first, std::initializer_list<int> offsets);
+    void DropWhatIsCovered(const Affine& toScreen, const Rect& rect);
     void AddQuad(const Region& region, const Affine& toScreen, const Rect& rect, const Rect& part, Ink ink);
 
     TextureCache& textures;

@@ -20,8 +20,8 @@ void Texture::Write(glm::ivec2 topLeft, const Bitmap& bitmap) {
     IsPremultiplied() ? write(bitmap) : write(bitmap.Straightened());
 }
 
-SDL_Texture* Texture::Prepare(bool isFullAlpha) const {
-    SDL_SetTextureBlendMode(texture.get(), isOpaque && isFullAlpha ? SDL_BLENDMODE_NONE : blendMode);
+SDL_Texture* Texture::Prepare(bool isSolid) const {
+    SDL_SetTextureBlendMode(texture.get(), isSolid ? SDL_BLENDMODE_NONE : blendMode);
     return texture.get();
 }
 

@@ -12,9 +12,8 @@ public:
     Texture(SDL_Renderer& renderer, glm::ivec2 size);
 
     void Write(glm::ivec2 topLeft, const Bitmap& bitmap);
-    void SetOpaque(bool value) { isOpaque = value; }
-    // Ready for drawing. An opaque picture at full alpha skips blending, which matters to a software driver.
-    SDL_Texture* Prepare(bool isFullAlpha) const;
+    // Ready for drawing. What is solid needs no blending, which matters to a software driver.
+    SDL_Texture* Prepare(bool isSolid) const;
 
     // False under SDL's own software renderer, the last resort, which only knows straight alpha.
     bool IsPremultiplied() const { return blendMode != SDL_BLENDMODE_BLEND; }
@@ -22,7 +21,6 @@ public:
 private:
     SdlPointer<SDL_Texture, SDL_DestroyTexture> texture;
     SDL_BlendMode blendMode;
-    bool isOpaque = false;
 };
 
 }  // namespace engine

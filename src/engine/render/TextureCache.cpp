@@ -1,9 +1,6 @@
 #include "engine/render/TextureCache.h"
 
-#include <utility>
-
 #include "engine/core/Log.h"
-#include "engine/core/Parallel.h"
 #include "engine/render/Font.h"
 #include "engine/resources/Resources.h"
 
@@ -11,7 +8,6 @@ namespace engine {
 namespace {
 
 const glm::ivec2 AtlasSize = glm::ivec2(Atlas::Columns, Atlas::Rows) * Atlas::TileSize;
-constexpr int SmallestLevel = 5;
 constexpr int GrowthSteps = 8;  // to a pixel
 
 // Textures of their own go after this many frames unused, or at once while together they exceed the budget.
@@ -28,10 +24,14 @@ int LevelFor(Vec2 bakedSize, Vec2 screenSize) {
     // Stretching a level by a few percent shows less than shrinking the next one by almost half.
     const Vec2 needed = screenSize * 0.97f;
     int level = 0;
-    for (Vec2 next = bakedSize / 2.0f; level < SmallestLevel && next.x >= needed.x && next.y >= needed.y; next /= 2) {
-        ++level;
+    for (Vec2 next = bakedSize / 2.0f; next.x >= needed.x && next.y >= needed.y; next /= 2) {
+        if (++level == PictureFile::Levels - 1) break;
     }
     return level;
+}
+
+PictureFile Open(const Sprite& sprite) {
+    return PictureFile(Resources::FileOf(sprite.path, PictureFile::Extension));
 }
 
 }  // namespace
@@ -60,43 +60,44 @@ void TextureCache::DropUnusedTextures() {
 const Region& TextureCache::White() {
     const Key key = MakeKey(Kind::White);
     const Region* found = Find(key);
-    return found ? *found : Add(key, Bitmap(2, 2, {255, 255, 255, 255}));
+    if (found) return *found;
+    Region& white = Add(key, Bitmap(2, 2, {255, 255, 255, 255}));
+    white.isOpaque = true;
+    return white;
 }
 
 const Region& TextureCache::Picture(const Sprite& sprite, Vec2 screenSize) {
     auto known = baked.find(&sprite);
     if (known == baked.end()) {
-        known = baked.emplace(&sprite, Baked{baked.size(), {1, 1}}).first;
-        Guarded([&] { known->second.size = Bitmap::Measure(Resources::FileOf(sprite.path, ".png")); });
+        known = baked.emplace(&sprite, Baked{baked.size()}).first;
+        Guarded([&] { known->second.header = Open(sprite).GetHeader(); });
     }
-    const int level = LevelFor(known->second.size, screenSize);
-    const Key key = MakeKey(Kind::Picture, known->second.number, level);
+    const auto& [number, header] = known->second;
+    const int level = LevelFor(header.size, screenSize);
+    const Key key = MakeKey(Kind::Picture, number, level);
     if (const Region* found = Find(key)) return *found;
 
-    const int shrink = 1 << level;
-    Entry& entry = Reserve(key, (known->second.size + shrink - 1) / shrink);
-    pending.push_back({&entry, &sprite, level});
+    Entry& entry = Reserve(key, header.SizeAt(level));
+    Load(entry, sprite, level);
     return entry.region;
 }
 
-void TextureCache::LoadPending() {
-    ForEachInParallel(pending, [](Pending& load) { load.Decode(); });
-    for (const Pending& load : std::exchange(pending, {})) {
-        if (!load.failure.empty()) Log::Error(load.failure);
-        Write(*load.entry, load.bitmap);
-    }
-}
-
 // A picture that cannot be read is drawn as nothing.
-void TextureCache::Pending::Decode() {
-    const glm::ivec2 reserved = entry->region.size;
+void TextureCache::Load(Entry& entry, const Sprite& sprite, int level) {
+    const glm::ivec2 reserved = entry.region.size;
     try {
-        bitmap = Bitmap::Load(Resources::FileOf(sprite->path, ".png"));
-        for (int i = 0; i < level; ++i) bitmap = bitmap.Halved();
-    } catch (const std::exception& error) {
-        failure = error.what();
+        PictureFile file = Open(sprite);
+        if (file.GetHeader().SizeAt(level) != reserved) throw std::runtime_error(sprite.path + " has changed its size");
+        if (entry.own) {
+            file.ReadBands(level, [&](int top, const Bitmap& band) { entry.own->Write({0, top}, band); });
+        } else {
+            Write(entry, file.Read(level));
+        }
+        entry.region.isOpaque = file.GetHeader().isOpaque;
+    } catch (const std::runtime_error& error) {
+        Log::Error(error.what());
+        Write(entry, Bitmap(reserved.x, reserved.y));
     }
-    if (glm::ivec2(bitmap.width, bitmap.height) != reserved) bitmap = Bitmap(reserved.x, reserved.y);
 }
 
 const Region& TextureCache::Glyph(char32_t character, int pixelSize, float growth) {
@@ -113,7 +114,7 @@ const Region* TextureCache::Find(Key key) {
     return &found->second.region;
 }
 
-const Region& TextureCache::Add(Key key, const Bitmap& bitmap) {
+Region& TextureCache::Add(Key key, const Bitmap& bitmap) {
     Entry& entry = Reserve(key, {bitmap.width, bitmap.height});
     entry.region.origin = bitmap.origin;
     Write(entry, bitmap);
@@ -137,9 +138,7 @@ TextureCache::Entry& TextureCache::Reserve(Key key, glm::ivec2 size) {
 }
 
 void TextureCache::Write(Entry& entry, const Bitmap& bitmap) {
-    if (!entry.own) return shared.Write(entry.topLeft, bitmap.Extruded());
-    entry.own->Write({0, 0}, bitmap);
-    entry.own->SetOpaque(bitmap.IsOpaque());
+    entry.own ? entry.own->Write({0, 0}, bitmap) : shared.Write(entry.topLeft, bitmap.Extruded());
 }
 
 void TextureCache::Touch(Entry& entry) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/PictureFile.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ struct Region {
     const Texture* texture;
     Vec2 uvTopLeft, uvSize;
     Vec2 size, origin;  // those of its bitmap
+    bool isOpaque = false;
 };
 
 class TextureCache {
@@ -25,8 +27,6 @@ public:
 
     // Everything is forgotten here and nowhere else, so nothing changes under a list that is being built.
     void BeginFrame();
-    // Sprites that are new in this frame have only had their place reserved; this decodes them, side by side.
-    void LoadPending();
 
     const Region& White();
     // The smallest halving of the sprite that still has a pixel for each of `screenSize`.
@@ -46,21 +46,13 @@ private:
     };
     struct Baked {
         Key number;
-        glm::ivec2 size;
-    };
-    struct Pending {
-        Entry* entry;
-        const Sprite* sprite;
-        int level;
-        Bitmap bitmap;
-        std::string failure;
-
-        void Decode();
+        PictureFile::Header header;
     };
 
     const Region* Find(Key key);
-    const Region& Add(Key key, const Bitmap& bitmap);
+    Region& Add(Key key, const Bitmap& bitmap);
     Entry& Reserve(Key key, glm::ivec2 size);
+    void Load(Entry& entry, const Sprite& sprite, int level);
     void Write(Entry& entry, const Bitmap& bitmap);
     void Touch(Entry& entry);
     void DropUnusedTextures();
@@ -71,7 +63,6 @@ private:
     std::unordered_map<Key, Entry> entries;
     std::vector<Key> ownTextures;
     std::unordered_map<const Sprite*, Baked> baked;
-    std::vector<Pending> pending;
     int frame = 0;
 };
 
