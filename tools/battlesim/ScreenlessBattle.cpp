@@ -1,7 +1,5 @@
 #include "battlesim/ScreenlessBattle.h"
 
-#include <random>
-
 #include "app/Game.h"
 #include "app/Systems.h"
 #include "battle/fighter/EnemySystem.h"
@@ -25,18 +23,6 @@ class ScreenlessHost : public GameHost {
 } host;
 
 }  // namespace
-
-ScreenlessBattle::ScratchFolder::ScratchFolder() {
-    std::random_device random;
-    do {
-        path = std::filesystem::temp_directory_path() / fmt::format("gourdbound-battle-{:08x}", random());
-    } while (!std::filesystem::create_directory(path));
-}
-
-ScreenlessBattle::ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 ScreenlessBattle::ScreenlessBattle(std::uint64_t seed, const std::filesystem::path& assets)
     : application({.headless = true, .dataFolder = folder.path, .assetFolder = assets}) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "common/ScratchFolder.h"
 #include "data/Enums.h"
 #include "data/Fwd.h"
 #include "engine/platform/Application.h"
@@ -41,13 +42,6 @@ public:
     std::vector<std::string> Errors, Warnings;
 
 private:
-    // A folder for the saves that the battle asks for.
-    struct ScratchFolder {
-        ScratchFolder();
-        ~ScratchFolder();
-        std::filesystem::path path;
-    };
-
     void Start(LevelType kind);
 
     ScratchFolder folder;

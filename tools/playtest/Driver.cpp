@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "app/Game.h"
+#include "common/ScratchFolder.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Templates.h"
@@ -37,24 +38,18 @@ void ScrollIntoView(const Node& node) {
 // What surrounds the application for as long as it lives: its data folder and the watch on its log.
 class Driver::Session {
 public:
-    explicit Session(const Options& options) : dataFolder(options.dataFolder), isTemporary(dataFolder.empty()) {
-        std::random_device device;
-        while (dataFolder.empty()) {
-            const auto folder = std::filesystem::temp_directory_path() / fmt::format("playtest-{:08x}", device());
-            if (std::filesystem::create_directory(folder)) dataFolder = folder;
-        }
-        previousSink = Log::SetSink([this, verbose = options.verbose](Log::Level level, std::string_view line) {
+    explicit Session(const Options& options) : dataFolder(options.dataFolder) {
+        if (dataFolder.empty()) dataFolder = scratch.emplace().path;
+        previousSink = Log::SetSink([this, &options](Log::Level level, std::string_view line) {
             const std::scoped_lock lock(mutex);
             if (level == Log::Level::Exception && !exception) exception = line;
-            if (level != Log::Level::Info || verbose) fmt::print(stderr, "log: {}\n", line);
+            if (level == Log::Level::Info ? options.verbose : !options.quiet) fmt::print(stderr, "log: {}\n", line);
         });
     }
 
     ~Session() {
         Log::SetSink(previousSink);
         Time::SetCalendar({});
-        std::error_code ignored;
-        if (isTemporary) std::filesystem::remove_all(dataFolder, ignored);
     }
 
     void ThrowLoggedException() {
@@ -65,7 +60,7 @@ public:
     std::filesystem::path dataFolder;
 
 private:
-    bool isTemporary;
+    std::optional<ScratchFolder> scratch;
     Log::Sink previousSink;
     std::mutex mutex;
     std::optional<std::string> exception;
@@ -168,8 +163,8 @@ Vec2 Driver::AwaitAim(std::string_view name, const std::function<Sight::Aim()>& 
     throw Failure(fmt::format("{} {}", name, last.problem));
 }
 
-void Driver::Tap(std::string_view target) {
-    TapAt(AwaitAim(target, [&] { return AimAt(target); }));
+Vec2 Driver::Locate(std::string_view target) {
+    return AwaitAim(target, [&] { return AimAt(target); });
 }
 
 void Driver::Tap(Ref<Node> node) {

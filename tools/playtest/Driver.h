@@ -27,6 +27,7 @@ public:
         std::filesystem::path shotFolder;  // without one, shots with a relative path are skipped
         std::filesystem::path scene;       // a template file to show in place of the game
         bool verbose = false;              // prints the log's Info lines too
+        bool quiet = false;                // prints none of its lines
         bool window = false;
     };
 
@@ -38,6 +39,9 @@ public:
     // Leaves the game to the window's own mouse and keyboard until it is closed.
     void HandOver();
 
+    // For drawing a frame, and for what that cost.
+    engine::Application& App() const { return *application; }
+
     void Step();
     void Wait(float seconds);
     // Runs frames until the condition holds, and answers whether it did in time.
@@ -48,8 +52,9 @@ public:
     void Expect(std::string_view target) const;
     void ExpectAbsent(std::string_view target) const;
 
-    // Scrolls the target into view, and gives an opening form a moment to settle.
-    void Tap(std::string_view target);
+    // Where to tap it, on the screen. Scrolls it into view, and gives an opening form a moment to settle.
+    Vec2 Locate(std::string_view target);
+    void Tap(std::string_view target) { TapAt(Locate(target)); }
     void Tap(Ref<Node> node);
     // Answers whether the target could be tapped right now.
     bool TryTap(std::string_view target);
