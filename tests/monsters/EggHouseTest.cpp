@@ -52,6 +52,11 @@ TEST_P(EggHouseOnScreen, AMemberBreedsWithEveryLockWaitsAndClaimsTheChild) {
     Lock("DropSkill", "父方:十八连环掌");
     Lock("DropInd", "血量项圈");
     Lock("DropInd2", "物攻项圈");
+    game.Tap(Panel("DropSkill"));
+    Shot("breeding-list");
+    TapText("母方:飞叶");
+    Shot("breeding-question");
+    game.Tap("UITipSelect.ButtonClose");
     Choose("DropVip", "黑钻套餐");
     Shot("breeding-full");
     game.Tap(Panel("ButtonEnter"));
@@ -69,6 +74,8 @@ TEST_P(EggHouseOnScreen, AMemberBreedsWithEveryLockWaitsAndClaimsTheChild) {
     ExpectText("剩余时间：1天0时");
     game.Tap(Icon(0));
     game.Until(Quoted("-6时"), 1);
+    game.Wait(0.15f);
+    game.Shot("egg-touched.png");
     ExpectText("剩余时间：18时");
     // Each visit takes an hour.
     for (int visit = 0; visit < 18; ++visit) {

@@ -102,11 +102,16 @@ void EggInheritance::ApplyChildTalentMain(SaveEntity& child, EggCreateResult& re
 }
 
 void EggInheritance::ApplyChildTalent(SaveEntity& child, EggCreateResult& result) const {
+    child.SetTalents(BuildChildTalents(child, result));
+}
+
+// The child's own talents fill whatever room the inherited ones leave.
+std::vector<std::string> EggInheritance::BuildChildTalents(const SaveEntity& child, EggCreateResult& result) const {
     AddLockTalent(result);
     AddCommonParentTalents(result);
     std::vector<std::string> talents = result.InheritTalents;
     for (const std::string& own : child.Talents) AddTalentID(talents, own);
-    child.SetTalents(std::move(talents));
+    return talents;
 }
 
 void EggInheritance::AddLockTalent(EggCreateResult& result) const {

@@ -47,6 +47,7 @@ private:
     void ApplyChildSkill(SaveEntity& child, EggCreateResult& result) const;
 
     int GetRandomParentIndValue(DataEntityType stat) const;
+    std::vector<std::string> BuildChildTalents(const SaveEntity& child, EggCreateResult& result) const;
     void AddLockTalent(EggCreateResult& result) const;
     void AddCommonParentTalents(EggCreateResult& result) const;
     // The locked skill, or else any of the parents'; the free entry if they know none.

@@ -60,11 +60,19 @@ void UIFormEntityEggSelect::RefreshState() {
 }
 
 void UIFormEntityEggSelect::RefreshAll() {
-    InitParentItem(EggParents::Father, parents.father);
-    InitParentItem(EggParents::Mother, parents.mother);
-    for (const EggLock lock : AllEggLocks) InitOptionDrop(lock);
+    RefreshParents();
+    RefreshDrops();
     RefreshChildPreview();
     RefreshState();
+}
+
+void UIFormEntityEggSelect::RefreshParents() {
+    InitParentItem(EggParents::Father, parents.father);
+    InitParentItem(EggParents::Mother, parents.mother);
+}
+
+void UIFormEntityEggSelect::RefreshDrops() {
+    for (const EggLock lock : AllEggLocks) InitOptionDrop(lock);
 }
 
 void UIFormEntityEggSelect::RefreshChildPreview() {
@@ -126,28 +134,36 @@ const Sprite* UIFormEntityEggSelect::GetDropSprite(const Drop& drop, size_t inde
     return sprites[index < sprites.size() ? index : 0];
 }
 
+const Sprite* UIFormEntityEggSelect::GetOptionSprite(const Drop& drop, const EggSelectOption& option,
+                                                     size_t index) const {
+    return option.Item && option.Item->Icon ? option.Item->Icon : GetDropSprite(drop, index);
+}
+
 void UIFormEntityEggSelect::InitOptionDrop(EggLock lock) {
     const Drop& drop = DropOf(lock);
     std::vector<engine::Dropdown::Option> entries;
     for (const EggSelectOption& option : locks->GetOptions(lock)) {
-        const Sprite* collar = option.Item ? option.Item->Icon : nullptr;
-        entries.push_back({option.Text, collar ? collar : GetDropSprite(drop, entries.size())});
+        entries.push_back({option.Text, GetOptionSprite(drop, option, entries.size())});
     }
     drop->SetOptions(std::move(entries));
-    drop->SetValueSilently(locks->GetIndex(lock));
+    SetDropValue(lock);
+}
+
+void UIFormEntityEggSelect::SetDropValue(EggLock lock) {
+    DropOf(lock)->SetValueSilently(locks->GetIndex(lock));
 }
 
 void UIFormEntityEggSelect::OnOptionDrop(EggLock lock, int newValue) {
     const EggSelectOption& option = locks->GetOptions(lock).at(newValue);
     if (option.IsFree) return SetLock(lock, newValue);
     // The earlier choice stands until the player has agreed to the cost.
-    DropOf(lock)->SetValueSilently(locks->GetIndex(lock));
+    SetDropValue(lock);
     ShowUseItemSelect(option, {this, [this, lock, newValue] { SetLock(lock, newValue); }});
 }
 
 void UIFormEntityEggSelect::SetLock(EggLock lock, int value) {
     locks->Choose(lock, value);
-    DropOf(lock)->SetValueSilently(locks->GetIndex(lock));
+    SetDropValue(lock);
     RefreshChildPreview();
 }
 
@@ -177,7 +193,7 @@ void UIFormEntityEggSelect::InitVipDrop() {
         entries.push_back({EggService::GetVipName(type.value), GetDropSprite(DropVip, entries.size())});
     }
     DropVip->SetOptions(std::move(entries));
-    DropVip->OnValueChanged.Set({this, [this](int) { RefreshVipInfo(); }});
+    DropVip->OnValueChanged.Set({this, &UIFormEntityEggSelect::OnVipDrop});
 }
 
 UIFormEggVipType UIFormEntityEggSelect::GetVipType() const {

@@ -35,17 +35,23 @@ private:
     void OnSelectParent(int index);
     void OnCancelParent(int index) { SetParent(index, nullptr); }
     void RefreshAll();
+    void RefreshParents();
+    void RefreshDrops();
     void RefreshChildPreview();
 
     const Drop& DropOf(EggLock lock) const;
     void CacheDropSprites(const Drop& drop);
     const Sprite* GetDropSprite(const Drop& drop, size_t index) const;
+    const Sprite* GetOptionSprite(const Drop& drop, const EggSelectOption& option, size_t index) const;
     void InitOptionDrop(EggLock lock);
+    // Shows the entry that is in force, without raising an event.
+    void SetDropValue(EggLock lock);
     void OnOptionDrop(EggLock lock, int newValue);
     void SetLock(EggLock lock, int value);
     void ShowUseItemSelect(const EggSelectOption& option, const Action& apply);
 
     void InitVipDrop();
+    void OnVipDrop(int) { RefreshVipInfo(); }
     UIFormEggVipType GetVipType() const;
     EggService Service() const;
     void RefreshVipInfo();
