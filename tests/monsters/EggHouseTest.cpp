@@ -29,6 +29,7 @@ TEST_P(EggHouseOnScreen, AMemberBreedsWithEveryLockWaitsAndClaimsTheChild) {
     Record().SetDD(20000);
     const Names items{"性别药水", "遗传天赋药水", "遗传天赋药水", "遗传技能药水", "血量项圈", "物攻项圈"};
     for (const std::string& item : items) AddItem(item, 1);
+    GlobalCache::LevelNodeUI() = "暖蛋小院";
     game.TapUntil("UIStartOpeningControl.TFMain", Quoted("开始冒险"));
     TapText("开始冒险");
     EnterFromVillage();

@@ -49,7 +49,7 @@ public:
     int FinishHour = 0;
     int TouchDay = -1;
     SaveItemEntityType TypeEntity = SaveItemEntityType::Default;
-    std::string FatherID, MotherID;  // SIDs, like every parent identifier here
+    std::string FatherID, MotherID;  // species, like every parent identifier here
     SaveEntityPtr Child;
     DataEntityType LockIndType = DataEntityType::End;
     std::string LockIndParentID;
