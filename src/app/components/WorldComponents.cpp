@@ -1,5 +1,12 @@
 #include "app/components/Components.h"
 #include "engine/resources/Templates.h"
+#include "world/FormMusic.h"
+#include "world/arena/UIFormPvp.h"
+#include "world/bag/UIFormBag.h"
+#include "world/events/UIFormActive.h"
+#include "world/events/UIFormActiveDay.h"
+#include "world/events/UIFormActiveEntity.h"
+#include "world/events/UIFormActivePlay.h"
 #include "world/level/UIFormLevel.h"
 #include "world/level/UIFormLevelEntityItem.h"
 #include "world/map/UIFormMap.h"
@@ -9,13 +16,31 @@
 #include "world/menu/UIFormHelpElementChart.h"
 #include "world/menu/UIStartGameControl.h"
 #include "world/menu/UIStartOpeningControl.h"
+#include "world/phone/UIFormPhone.h"
+#include "world/phone/UIFormPhoneEgg.h"
+#include "world/phone/UIFormPhoneEggInfo.h"
+#include "world/phone/UIFormPhoneVip.h"
+#include "world/realm/UIFormSecret.h"
+#include "world/realm/UIFormSecretItem.h"
+#include "world/realm/UITipSceret.h"
+#include "world/settings/UIFormSet.h"
+#include "world/store/UIFormStore.h"
+#include "world/store/UIFormStoreItem.h"
 
 using engine::Templates;
 
 void RegisterWorldComponents() {
-    // One line to a folder.
+    // One call to a folder.
     Templates::Register<UIStartOpeningControl, UIStartGameControl, UIFormEntitySelect, UIFormDevTeam>();
     Templates::Register<UIFormHelp, UIFormHelpButtonItem, UIFormHelpElementChart, UIFormHelpElementRow>();
     Templates::Register<UIFormLevel, UIFormLevelItem, UIFormLevelNextItem, UIFormLevelEntityItem>();
     Templates::Register<UIFormMap, UIFormMapItem, UIFormMapLineItem, UIFormMapInfoItem>();
+    Templates::Register<FormMusic, UIFormSet, UIFormPvp>();
+    Templates::Register<UIFormBag, UIFormBagItem, UIFormBagEquipItem>();
+    Templates::Register<UIFormStore, UIFormStoreItem, UIStoreKey>();
+    Templates::Register<UIFormActive, UIFormActiveButtonItem, UIFormActiveDay, UIFormActivePlay, UIFormActiveGame,
+                        UIFormActiveView, UIFormActiveEntity, UIFormActiveEntityStore, UIFormActiveEntityItem>();
+    Templates::Register<UITipSceret, UIFormSecret, UIFormSecretItem>();
+    Templates::Register<UIFormPhone, UIFormPhoneItem, UIFormPhoneTip, UIFormPhoneEgg, UIFormPhoneEggItem,
+                        UIFormPhoneEggInfo, UIFormPhoneEggInfoItem, UIFormPhoneVip, UIFormPhoneVipItem>();
 }

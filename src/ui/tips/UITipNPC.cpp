@@ -13,11 +13,11 @@
 #include "frame/helpers/LocalString.h"
 #include "frame/helpers/Mathc.h"
 #include "frame/helpers/Mathu.h"
+#include "ui/parts/Choices.h"
 #include "ui/tips/UITipAward.h"
 
 namespace {
 
-constexpr int Idle = 0, Chosen = 1;
 constexpr int Certain = 100;
 
 const DataMap& CurrentMap() {
@@ -80,12 +80,7 @@ void UITipNPC::OnSelectLevel(int level) {
 }
 
 void UITipNPC::OnSetSelectState(int level) {
-    for (int i = 0; i < std::ssize(ButtonSelects); ++i) {
-        const int state = i == level ? Chosen : Idle;
-        Node& button = ButtonSelects[i]->GetNode();
-        button.SetSizeDelta(Sizes.at(state));
-        button.Get<engine::Image>()->SetTint(Colors.at(state));
-    }
+    choices::Mark(ButtonSelects, level, Colors, Sizes);
 }
 
 void UITipNPC::InitGood() {

@@ -15,11 +15,15 @@
 #include "monsters/party/UIFormEntityBag.h"
 #include "ui/UISystem.h"
 #include "ui/parts/UIPartImage.h"
+#include "world/bag/UIFormBag.h"
+#include "world/events/UIFormActive.h"
 #include "world/level/UIFormLevelEntityItem.h"
 #include "world/map/UIFormMap.h"
 #include "world/menu/UIFormEntitySelect.h"
 #include "world/menu/UIFormHelp.h"
 #include "world/menu/UIStartGameControl.h"
+#include "world/phone/UIFormPhone.h"
+#include "world/realm/UIFormSecret.h"
 
 namespace {
 
@@ -69,6 +73,10 @@ bool UIFormLevel::InitContinue(Ref<UIStartGameControl> menu) {
     const bool isBackFromRealm =
         GlobalCache::StateType != GameStateType::None && GlobalCache::LevelType() == LevelType::Secret;
     if (!isBackFromRealm || !GlobalCache::DataSceret.IsStart) return false;
+    const auto realm = UISystem::OpenForm<UIFormSecret>();
+    realm->Init();
+    realm->InitReCall({this, &UIFormLevel::RefreshAfterSecret});
+    realm->InitContinue();
     return true;
 }
 
@@ -188,14 +196,7 @@ void UIFormLevel::ShowScenery(const DataMap& map) {
 }
 
 void UIFormLevel::InitEntity() {
-    EPC_Entity.Recycle();
-    EPC_Entity2.Recycle();
-    ListEntity.clear();
-    for (const SaveEntityPtr& monster : GlobalCache::Data().Entitys()) {
-        auto& pool = ListEntity.size() % 2 == 0 ? EPC_Entity : EPC_Entity2;
-        ListEntity.push_back(pool.Get<UIFormLevelEntityItem>());
-        ListEntity.back()->Init(monster);
-    }
+    ListEntity = UIFormLevelEntityItem::LineUp(EPC_Entity, EPC_Entity2);
 }
 
 void UIFormLevel::RefreshUI() {
@@ -236,9 +237,12 @@ void UIFormLevel::ClearMapTouchRollback() {
 
 void UIFormLevel::BindTopBar() {
     AddTopButton(0, {this, &UIFormLevel::OpenEntity});
+    AddTopButton(1, {this, &UIFormLevel::OpenBag});
     AddTopButton(2, {this, &UIFormLevel::OpenPCBox});
     AddTopButton(3, {this, &UIFormLevel::OpenMap});
+    AddTopButton(4, {this, &UIFormLevel::OpenActive});
     AddTopButton(5, {this, &UIFormLevel::OpenHelp});
+    AddTopButton(static_cast<int>(Buttons.size()) - 1, {this, &UIFormLevel::OpenPhone});
 }
 
 void UIFormLevel::AddTopButton(int index, Action call) {
@@ -259,4 +263,16 @@ void UIFormLevel::OpenMap() {
 
 void UIFormLevel::OpenHelp() {
     UISystem::OpenForm<UIFormHelp>()->Init();
+}
+
+void UIFormLevel::OpenBag() {
+    Open<UIFormBag>({this, &UIFormLevel::RefreshUI});
+}
+
+void UIFormLevel::OpenActive() {
+    Open<UIFormActive>({this, &UIFormLevel::RefreshUI});
+}
+
+void UIFormLevel::OpenPhone() {
+    UISystem::OpenForm<UIFormPhone>()->Init();
 }

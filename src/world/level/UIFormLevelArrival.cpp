@@ -58,6 +58,7 @@ void UIFormLevel::InitContinueGo() {
     if (GlobalCache::Data().InitSelect < 0) return;
     if (MapGoEvent(CurrentMap()->Now(), false, true) || !PlayerSystem::GetActiveShow()) return;
     PlayerSystem::SetActiveShow();
+    OpenActive();
 }
 
 bool UIFormLevel::MapGoEvent(const DataMapItem* now, bool allowCombat, bool allowCombatMan) {

@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Slider.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "frame/helpers/Mathu.h"
 #include "ui/MonsterScreens.h"
 
@@ -15,6 +16,17 @@ constexpr float SpritePixels = 16;
 constexpr float FaintedAlpha = 0.5f;
 
 }  // namespace
+
+std::vector<Ref<UIFormLevelEntityItem>> UIFormLevelEntityItem::LineUp(EntityPoolControl& even, EntityPoolControl& odd) {
+    even.Recycle();
+    odd.Recycle();
+    std::vector<Ref<UIFormLevelEntityItem>> figures;
+    for (const SaveEntityPtr& monster : GlobalCache::Data().Entitys()) {
+        EntityPoolControl& row = figures.size() % 2 == 0 ? even : odd;
+        figures.emplace_back(row.Get<UIFormLevelEntityItem>())->Init(monster);
+    }
+    return figures;
+}
 
 void UIFormLevelEntityItem::Bind(engine::Binder& bind) {
     bind.Optional("CGroup", CGroup);

@@ -11,9 +11,13 @@ class CanvasGroup;
 class Image;
 class Slider;
 }  // namespace engine
+class EntityPoolControl;
 
 class UIFormLevelEntityItem : public engine::Component {
 public:
+    // Replaces the figures of both rows by the party, which takes turns between them.
+    static std::vector<Ref<UIFormLevelEntityItem>> LineUp(EntityPoolControl& even, EntityPoolControl& odd);
+
     void Bind(engine::Binder& bind) override;
     void OnCreated() override { InitDefaultSize(); }
 

@@ -13,7 +13,10 @@
 #include "ui/UISystem.h"
 #include "ui/tips/UITipDialogueCombat.h"
 #include "ui/tips/UITipNPC.h"
+#include "world/arena/UIFormPvp.h"
 #include "world/level/UIFormLevel.h"
+#include "world/realm/UITipSceret.h"
+#include "world/store/UIFormStore.h"
 
 namespace {
 
@@ -109,6 +112,9 @@ void UIFormLevel::StartStage(const DataMapItem* node) {
         case LevelType::Egg: return OpenEggHouse(node);
         case LevelType::GO: return MoveTo(node);
         case LevelType::Map: GlobalCache::InitHome(node->ValueMapID(), node->ValueMapNodeID(), false); return MapGO();
+        case LevelType::Store: return OpenStore(node);
+        case LevelType::Pvp: return OpenArena(node);
+        case LevelType::Secret: return OnTipSceret(node, node->Info);
         case LevelType::Tree:
             AudioSystem::Play(AudioUIType::Victory);
             if (!OrderTree(DataSystem::GetLevel(), node)) ResetStartState();
@@ -119,6 +125,19 @@ void UIFormLevel::StartStage(const DataMapItem* node) {
             return;
         default: return ResetStartState();
     }
+}
+
+void UIFormLevel::OpenStore(const DataMapItem* node) {
+    const auto store = UIFormStore::Open(CurrentMap()->GetStore(node->ValueStore()), false, true);
+    if (!store) return ResetStartState();
+    store->InitReCall(SpendHour());
+}
+
+void UIFormLevel::OpenArena(const DataMapItem* node) {
+    GlobalCache::LevelNodeCombat() = node->ID;
+    const auto arena = UISystem::OpenForm<UIFormPvp>();
+    arena->Init();
+    arena->InitReCall(SpendHour());
 }
 
 void UIFormLevel::MoveTo(const DataMapItem* target) {
@@ -172,4 +191,17 @@ void UIFormLevel::OnTipComabtNPC(const DataMapItem* node, const std::string& inf
     const auto tip = UISystem::GetUITip<UITipNPC>(UICSLayer::LayerFloating);
     tip->Init(*node, info);
     tip->InitCall(CancelStart());
+}
+
+void UIFormLevel::OnTipSceret(const DataMapItem* node, const std::string& info) {
+    // Fails here, with nothing open yet, if the realm has no record.
+    DataSystem::GetSceret(node->ValueSceretID());
+    AudioSystem::Play(AudioUIType::Button);
+    const auto tip = UISystem::GetUITip<UITipSceret>(UICSLayer::LayerFloating);
+    tip->Init(*node, info);
+    // Even a run without a battle may have healed the party, or flown the player elsewhere.
+    tip->InitCall({this, [this] {
+                       ResetStartState();
+                       RefreshUI();
+                   }});
 }

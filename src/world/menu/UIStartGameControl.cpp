@@ -13,9 +13,12 @@
 #include "monsters/party/UIFormEntityBag.h"
 #include "ui/UISystem.h"
 #include "ui/tips/UITipHint.h"
+#include "world/bag/UIFormBag.h"
+#include "world/events/UIFormActive.h"
 #include "world/level/UIFormLevel.h"
 #include "world/menu/UIFormDevTeam.h"
 #include "world/menu/UIFormHelp.h"
+#include "world/settings/UIFormSet.h"
 
 namespace {
 
@@ -46,6 +49,10 @@ void UIStartGameControl::OnStarted() {
     Mathu::AddButton(ButtonPCBox, {this, &UIStartGameControl::OpenPCBox});
     Mathu::AddButton(ButtonBook, {this, &UIStartGameControl::OpenBook});
     Mathu::AddButton(ButtonEntity, {this, &UIStartGameControl::OpenEntity});
+    Mathu::AddButton(ButtonBag, {this, &UIStartGameControl::OpenBag});
+    Mathu::AddButton(ButtonSet, {this, &UIStartGameControl::OpenSet});
+    Mathu::AddButton(ButtonActive, {this, &UIStartGameControl::OpenActive});
+    Mathu::AddButton(ButtonUpdate, {this, &UIStartGameControl::OpenActiveUpdate});
     Mathu::AddButton(ButtonDevTeam, {this, &UIStartGameControl::OpenDevTeam});
     Mathu::AddButton(ButtonHelp, {this, &UIStartGameControl::OpenHelp});
     Mathu::AddButton(ButtonSave, {this, &UIStartGameControl::OnSave});
@@ -85,6 +92,24 @@ void UIStartGameControl::OpenBook() {
 
 void UIStartGameControl::OpenEntity() {
     UISystem::OpenForm<UIFormEntityBag>()->Init();
+}
+
+void UIStartGameControl::OpenBag() {
+    UISystem::OpenForm<UIFormBag>()->Init();
+}
+
+void UIStartGameControl::OpenSet() {
+    UISystem::OpenForm<UIFormSet>()->Init();
+}
+
+void UIStartGameControl::OpenActive() {
+    UISystem::OpenForm<UIFormActive>()->Init();
+}
+
+void UIStartGameControl::OpenActiveUpdate() {
+    const auto form = UISystem::OpenForm<UIFormActive>();
+    form->Init();
+    form->OnClick(UIActiveType::View);
 }
 
 void UIStartGameControl::OpenDevTeam() {

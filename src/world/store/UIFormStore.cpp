@@ -138,7 +138,8 @@ void UIFormStore::RefreshState() {
     const GlobalConfigData& config = GlobalSystem::Data();
     const bool showsItem = IsCostom && Save && Save->IsMoney;
     slots::SetText(TextTitle, Data.Name);
-    TextGold->SetText(std::to_string(showsItem ? PlayerSystem::GetItemNumber(Save->MoneyID) : GlobalCache::Data().DD()));
+    TextGold->SetText(
+        std::to_string(showsItem ? PlayerSystem::GetItemNumber(Save->MoneyID) : GlobalCache::Data().DD()));
     ImageGold->SetSprite(DataSystem::GetItem(showsItem ? Save->MoneyID : config.UI_Money)->Icon);
     slots::SetText(TextRefresh, Format(GlobalSystem::String()._Text_Store_Refresh, config.Store_Refresh_Gold));
     if (!Save) return;

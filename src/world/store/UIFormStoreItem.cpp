@@ -22,7 +22,8 @@ void Punch(const Ref<engine::Button>& button) {
 std::string StockText(const SaveItem& good) {
     const GlobalConfigString& texts = GlobalSystem::String();
     if (good.IsMoney) return "";
-    return good.Number > 0 ? fmt::format("{0}:{1}", texts._Text_Store_Number, good.Number) : texts._Text_Store_Number_End;
+    return good.Number > 0 ? fmt::format("{0}:{1}", texts._Text_Store_Number, good.Number)
+                           : texts._Text_Store_Number_End;
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// The phone's subscription app, one offer to each paid app. Subscriptions run down with the game clock, and cannot be
+// bought further ahead than a cap.
+#pragma once
+
+#include "world/phone/UIFormPhone.h"
+
+class UIFormPhoneVip;
+
+class UIFormPhoneVipItem : public engine::Component {
+public:
+    void Bind(engine::Binder& bind) override;
+    void Init(Ref<UIFormPhoneVip> app);
+    void Refresh();
+
+private:
+    UIPhoneType Type = UIPhoneType::Egg;
+    Ref<engine::Image> ImageIcon;
+    Ref<engine::Text> TextName, TextState, TextSubscribe, TextCost;
+    Ref<engine::Button> ButtonSubscribe;
+    Ref<UIFormPhoneVip> control;
+};
+
+class UIFormPhoneVip : public UIFormPhoneBase {
+public:
+    void Bind(engine::Binder& bind) override;
+    void Init(Ref<UIFormPhone> control) override;
+    void Refresh() override;
+
+    // For money, or for an advertisement when that is short.
+    void Subscribe(UIPhoneType type);
+    // Adds a period, from the end of the running one, as far as the cap allows.
+    void Renew(UIPhoneType type);
+
+private:
+    std::vector<Ref<UIFormPhoneVipItem>> Items;
+};
