@@ -6,6 +6,7 @@
 #include "monsters/MonsterForms.h"
 #include "ui/UIDataScreens.h"
 #include "ui/battle/UIBattleScreens.h"
+#include "world/store/StoreForms.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void Game::Start(std::optional<std::uint64_t> seed, std::string_view scene) {
     Connect<UIDataScreens>();
     Connect<UIBattleScreens>();
     Connect<MonsterForms>();
+    Connect<StoreForms>();
 
     engine::World::LoadScene(scene);
 }

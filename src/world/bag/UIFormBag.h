@@ -4,7 +4,7 @@
 
 #include "data/Fwd.h"
 #include "data/records/Columns.h"
-#include "ui/forms/EntityPoolControl.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "ui/forms/UIFormFloatCall.h"
 #include "world/bag/UIFormBagItems.h"
 

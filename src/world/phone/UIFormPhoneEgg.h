@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/Fwd.h"
-#include "ui/forms/EntityPoolControl.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "world/phone/UIFormPhone.h"
 
 class UIFormPhoneEggItem : public engine::Component {

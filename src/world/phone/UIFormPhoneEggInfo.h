@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/Fwd.h"
-#include "ui/forms/EntityPoolControl.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "world/phone/UIFormPhone.h"
 
 class UIFormPhoneEggInfoItem : public engine::Component {

@@ -4,7 +4,7 @@
 
 #include "data/Enums.h"
 #include "data/Fwd.h"
-#include "ui/forms/EntityPoolControl.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "ui/forms/UIFormFloatCall.h"
 
 class FormMusic;

@@ -4,7 +4,7 @@
 
 #include "data/records/Columns.h"
 #include "data/records/DataGoods.h"
-#include "ui/forms/EntityPoolControl.h"
+#include "frame/helpers/EntityPoolControl.h"
 #include "ui/forms/UIFormFloatCall.h"
 
 class UIFormStoreItem;
