@@ -3,12 +3,12 @@
 #include "data/DataSystem.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "frame/helpers/Mathu.h"
 #include "monsters/ScreenHelpers.h"
 #include "monsters/book/UIFormBookEntityItem.h"
 #include "ui/UISystem.h"
+#include "ui/parts/Choices.h"
 #include "ui/parts/UIPartEntity.h"
 
 namespace {
@@ -99,9 +99,7 @@ void UIFormBook::OnSetTypeEgg(int value) {
 
 void UIFormBook::OnSetOrder(UIFormBookOrderType type) {
     Type = type;
-    for (int i = 0; i < OrderCount; ++i) {
-        Buttons.at(i)->GetNode().Get<engine::Image>()->SetTint(ColorOrders.at(i == ToInt(type)));
-    }
+    choices::Mark({Buttons.begin(), Buttons.begin() + OrderCount}, ToInt(type), ColorOrders);
     OnSetPage(-Page);
 }
 

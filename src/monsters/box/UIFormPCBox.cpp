@@ -5,11 +5,11 @@
 #include "data/monster/SaveEntity.h"
 #include "data/player/PlayerSystem.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
 #include "frame/helpers/Mathu.h"
 #include "monsters/ScreenHelpers.h"
 #include "monsters/box/UIFormPCBoxItem.h"
 #include "ui/UISystem.h"
+#include "ui/parts/Choices.h"
 #include "ui/parts/UIPartEntity.h"
 
 namespace {
@@ -20,10 +20,6 @@ SaveEntityList MonstersOfPage(int page) {
         if (slot->Page == page && !slot->IsNull()) monsters.push_back(slot->Save);
     }
     return monsters;
-}
-
-void Paint(const Ref<engine::Button>& button, Color color) {
-    button->GetNode().Get<engine::Image>()->SetTint(color);
 }
 
 }  // namespace
@@ -85,8 +81,7 @@ void UIFormPCBox::OnPage(int page) {
     Page = page;
     ShowMode();
     RecycleList(true);
-    Paint(ButtonPages.at(page), list.front()->Colors.at(1));
-    screens::Bounce(ButtonPages[page]->GetNode(), 0.1f, 0.2f);
+    screens::Bounce(ButtonPages.at(page)->GetNode(), 0.1f, 0.2f);
 
     const GlobalCacheData& record = GlobalCache::Data();
     for (const auto* slots : {&record.EntityBox, &record.EntityBag}) {
@@ -111,8 +106,7 @@ void UIFormPCBox::ShowMode() {
 
 void UIFormPCBox::RecycleList(bool isClearPage) {
     for (const auto& widget : AllWidgets()) widget->OnCancel();
-    if (!isClearPage) return;
-    for (const auto& button : ButtonPages) Paint(button, list.front()->Colors.at(0));
+    if (isClearPage) choices::Mark(ButtonPages, Page, list.front()->Colors);
 }
 
 Ref<UIFormPCBoxItem> UIFormPCBox::WidgetOf(const SaveEntityBoxItem& slot) const {
