@@ -15,7 +15,10 @@ using EggHouse = EggFixture;
 // The narrowest and the widest screen, on which every control must be within reach.
 class EggHouseOnScreen : public EggFixture, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    EggHouseOnScreen() : EggFixture(GetParam().first, GetParam().second) {}
+    EggHouseOnScreen() : EggFixture(GetParam().first, GetParam().second) {
+        // Today's events have been seen, and do not open over the village.
+        PlayerSystem::SetActiveShow();
+    }
 
     void EnterFromVillage() {
         TapText("孵蛋屋");
