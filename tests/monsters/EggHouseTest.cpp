@@ -33,6 +33,7 @@ TEST_P(EggHouseOnScreen, AMemberBreedsWithEveryLockWaitsAndClaimsTheChild) {
     const Names items{"性别药水", "遗传天赋药水", "遗传天赋药水", "遗传技能药水", "血量项圈", "物攻项圈"};
     for (const std::string& item : items) AddItem(item, 1);
     GlobalCache::LevelNodeUI() = "暖蛋小院";
+    PlayerSystem::SetActiveShow();  // keeps the day's events from opening
     game.TapUntil("UIStartOpeningControl.TFMain", Quoted("开始冒险"));
     TapText("开始冒险");
     EnterFromVillage();
@@ -212,6 +213,30 @@ TEST_F(EggHouse, AdvertisementsStandInForALocksItemAndForThePrice) {
     EXPECT_EQ(Record().Eggs.at(0)->Gender, Gender::Man);
     EXPECT_EQ(Record().GetItemNumber("性别药水"), 1);
     EXPECT_EQ(Record().DD(), 0);
+}
+
+TEST_F(EggHouse, TheStoreSellsTheLocksItemsAndTheHouseShowsWhatIsLeft) {
+    Record().SetDD(9000);
+    Open<UIFormEntityEgg>();
+    game.Tap("UIFormEntityEgg.ButtonStore");
+    Shot("egg-store");
+    game.Tap("UIFormStoreItem[0].ButtonBuy");
+    game.Reach("UIFormStore.ButtonClose", {"UITipAward.ButtonClose", "UITipHint.ButtonClose"});
+    game.Tap("UIFormStore.ButtonClose");
+    EXPECT_EQ(Record().GetItemNumber("性别药水"), 1);
+    EXPECT_LT(Record().DD(), 9000);
+    ExpectText(std::to_string(Record().DD()));
+}
+
+TEST_F(EggHouse, RandomTapsBreakNothing) {
+    Record().SetDD(50000);
+    AddMonster("萝卜兔");
+    AddEgg(0, 0);
+    AddEgg(3, 5);
+    for (int visit = 0; visit < 4; ++visit) {
+        Open<UIFormEntityEgg>()->OpenSelect(1);
+        game.Monkey(60);
+    }
 }
 
 TEST_F(EggHouse, ChangingAParentFreesTheLocks) {
