@@ -87,6 +87,10 @@ private:
 
     void StartStage(const DataMapItem* node);
     void MoveTo(const DataMapItem* target);
+    void TakePassage(const DataMapItem* node);
+    void Harvest(const DataMapItem* node);
+    void OpenMessage(const DataMapItem* node);
+    void OpenStory(const DataMapItem* node);
     void OpenStore(const DataMapItem* node);
     void OpenCureCenter();
     void OpenArena(const DataMapItem* node);

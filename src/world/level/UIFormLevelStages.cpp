@@ -104,25 +104,16 @@ void UIFormLevel::StartStage(const DataMapItem* node) {
     switch (node->Type) {
         case LevelType::Combat:
         case LevelType::CombatMan: return OrderCombat(node);
-        case LevelType::Tip:
-            AudioSystem::Play(AudioUIType::Button);
-            UISystem::GetTipDialogue(node->Info, node->Icon, node->Name, SpendHour());
-            return;
+        case LevelType::Tip: return OpenMessage(node);
         case LevelType::CureCenter: return OpenCureCenter();
         case LevelType::Egg: return OpenEggHouse(node);
         case LevelType::GO: return MoveTo(node);
-        case LevelType::Map: GlobalCache::InitHome(node->ValueMapID(), node->ValueMapNodeID(), false); return MapGO();
         case LevelType::Store: return OpenStore(node);
         case LevelType::Pvp: return OpenArena(node);
         case LevelType::Secret: return OnTipSceret(node, node->Info);
-        case LevelType::Tree:
-            AudioSystem::Play(AudioUIType::Victory);
-            if (!OrderTree(DataSystem::GetLevel(), node)) ResetStartState();
-            return;
-        case LevelType::Plot:
-            AudioSystem::Play(AudioUIType::Button);
-            UISystem::GetTipPlot(node->ValuePlot(), SpendHour());
-            return;
+        case LevelType::Map: return TakePassage(node);
+        case LevelType::Tree: return Harvest(node);
+        case LevelType::Plot: return OpenStory(node);
         default: return ResetStartState();
     }
 }
@@ -150,6 +141,26 @@ void UIFormLevel::MoveTo(const DataMapItem* target) {
     PlayerSystem::SetMapNodeTouched(mapTouchRollbackMap, target->ID);
     MapGO();
     if (!MapGoEvent(target, true, true)) ClearMapTouchRollback();
+}
+
+void UIFormLevel::TakePassage(const DataMapItem* node) {
+    GlobalCache::InitHome(node->ValueMapID(), node->ValueMapNodeID(), false);
+    MapGO();
+}
+
+void UIFormLevel::Harvest(const DataMapItem* node) {
+    AudioSystem::Play(AudioUIType::Victory);
+    if (!OrderTree(DataSystem::GetLevel(), node)) ResetStartState();
+}
+
+void UIFormLevel::OpenMessage(const DataMapItem* node) {
+    AudioSystem::Play(AudioUIType::Button);
+    UISystem::GetTipDialogue(node->Info, node->Icon, node->Name, SpendHour());
+}
+
+void UIFormLevel::OpenStory(const DataMapItem* node) {
+    AudioSystem::Play(AudioUIType::Button);
+    UISystem::GetTipPlot(node->ValuePlot(), SpendHour());
 }
 
 void UIFormLevel::OpenCureCenter() {
