@@ -22,7 +22,7 @@ namespace {
 constexpr float FrameSeconds = 1.0f / 60;
 constexpr float LookInterval = 0.1f;
 constexpr float TapPatience = 2;
-constexpr float JourneyPatience = 1800, JourneyPace = 0.3f;
+constexpr float JourneyPatience = 900, JourneyPace = 0.3f;
 constexpr int DragFrames = 12;
 constexpr Date FirstDay{2025, 6, 15};
 
