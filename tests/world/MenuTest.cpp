@@ -51,3 +51,21 @@ TEST_F(Menu, AManualSaveReportsWhatHappened) {
     game->Until("\"请检查存储空间\"");
     game->ExpectAbsent("\"保存成功\"");
 }
+
+TEST_F(Menu, EveryEntryOpensItsForm) {
+    const auto visit = [this](const std::string& button, const std::string& form) {
+        game->Tap(button);
+        game->Tap(form + ".ButtonClose");
+    };
+    SetOut();
+    const char* topBar[] = {"UIFormEntityBag", "UIFormBag",  "UIFormPCBox", "UIFormMap",
+                            "UIFormActive",    "UIFormHelp", "UIFormPhone"};
+    for (size_t i = 0; i < std::size(topBar); ++i) visit("UIFormLevel.Buttons[" + std::to_string(i) + "]", topBar[i]);
+
+    game->Tap("UIFormLevel.ButtonClose");
+    const std::pair<std::string, std::string> entries[] = {
+        {"Entity", "EntityBag"}, {"PCBox", "PCBox"}, {"Bag", "Bag"}, {"Book", "Book"},       {"Active", "Active"},
+        {"Update", "Active"},    {"Help", "Help"},   {"Set", "Set"}, {"DevTeam", "DevTeam"},
+    };
+    for (const auto& [button, form] : entries) visit("UIStartGameControl.Button" + button, "UIForm" + form);
+}
