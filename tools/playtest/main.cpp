@@ -4,10 +4,12 @@
 #include <fstream>
 #include <iostream>
 
+#include "playtest/CommandLine.h"
 #include "playtest/Script.h"
 
 namespace {
 
+using playtest::CommandLine;
 using playtest::Driver;
 using playtest::Failure;
 
@@ -15,63 +17,52 @@ constexpr const char* Usage =
     "usage: playtest [--seed N] [--size WxH] [--data-dir DIR] [--shots DIR] [--scene FILE] [--window] [--verbose] "
     "[SCRIPT]";
 
-struct CommandLine {
+struct Request {
     Driver::Options options;
     std::string script;
 };
 
-int WholeNumber(std::string_view text, int least) {
-    const auto number = engine::ParseInt(text);
-    if (!number || *number < least) throw Failure(fmt::format("'{}' is not a number from {} up", text, least));
-    return *number;
-}
-
 void ReadSize(std::string_view text, Driver::Options& options) {
     const auto sides = engine::Split(text, 'x');
     if (sides.size() != 2) throw Failure(fmt::format("'{}' is not WxH", text));
-    options.width = WholeNumber(sides[0], 1);
-    options.height = WholeNumber(sides[1], 1);
+    options.width = CommandLine::WholeNumber(sides[0], 1);
+    options.height = CommandLine::WholeNumber(sides[1], 1);
 }
 
-CommandLine Parse(const std::vector<std::string>& words) {
-    CommandLine line;
-    for (size_t i = 0; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        const auto value = [&] {
-            if (++i == words.size()) throw Failure(word + " needs a value");
-            return words[i];
-        };
+Request Parse(CommandLine words) {
+    Request request;
+    while (const auto word = words.Next()) {
         if (word == "--seed") {
-            line.options.seed = WholeNumber(value(), 0);
+            request.options.seed = words.Number(0);
         } else if (word == "--size") {
-            ReadSize(value(), line.options);
+            ReadSize(words.Value(), request.options);
         } else if (word == "--data-dir") {
-            line.options.dataFolder = value();
+            request.options.dataFolder = words.Value();
         } else if (word == "--shots") {
-            line.options.shotFolder = value();
+            request.options.shotFolder = words.Value();
         } else if (word == "--scene") {
-            line.options.scene = value();
+            request.options.scene = words.Value();
         } else if (word == "--window") {
-            line.options.window = true;
+            request.options.window = true;
         } else if (word == "--verbose") {
-            line.options.verbose = true;
-        } else if (word.starts_with('-') || !line.script.empty()) {
-            throw Failure(fmt::format("unknown argument {}\n{}", word, Usage));
+            request.options.verbose = true;
+        } else if (word->starts_with('-') || !request.script.empty()) {
+            throw Failure(fmt::format("unknown argument {}\n{}", *word, Usage));
         } else {
-            line.script = word;
+            request.script = *word;
         }
     }
-    return line;
+    return request;
 }
 
-void Play(const CommandLine& line) {
-    std::ifstream file(line.script);
-    if (!line.script.empty() && !file) throw Failure("cannot read " + line.script);
+void Play(const Request& request) {
+    std::ifstream file(request.script);
+    if (!request.script.empty() && !file) throw Failure("cannot read " + request.script);
 
-    Driver driver(line.options);
+    Driver driver(request.options);
     playtest::Script script(driver);
-    line.script.empty() ? script.Run(std::cin, "input") : script.Run(file, line.script);
-    if (line.options.window) driver.HandOver();
+    request.script.empty() ? script.Run(std::cin, "input") : script.Run(file, request.script);
+    if (request.options.window) driver.HandOver();
     driver.Quit();
 }
 
@@ -79,7 +70,7 @@ void Play(const CommandLine& line) {
 
 int main(int argc, char** argv) {
     try {
-        Play(Parse({argv + 1, argv + argc}));
+        Play(Parse({argc, argv}));
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
