@@ -55,6 +55,10 @@ std::string GetSkill(const SaveEntity& save) {
     return field;
 }
 
+std::string GetTalent2(SaveEntity& save) {
+    return save.Talent();
+}
+
 // The reader.
 
 std::optional<int> GetNumber(std::string_view text) {
@@ -120,6 +124,12 @@ bool SetSkill(SaveEntity& save, const std::optional<Numbers>& positions) {
     return true;
 }
 
+// An unknown talent gives way to a rolled one.
+bool SetTalend2(SaveEntity& save, const std::string& talent) {
+    save.SetTalent2(talent);
+    return DataSystem::IsTalent(talent);
+}
+
 SaveEntityPtr ReadEntry(const std::vector<std::string>& fields) {
     const auto& species = DataSystem::DictEntity();
     const std::optional<int> position = GetNumber(fields[Species]);
@@ -133,7 +143,7 @@ SaveEntityPtr ReadEntry(const std::vector<std::string>& fields) {
     if (!SetTalend(*save, GetInt(fields, Talents, Width))) Log("宠物天赋出错！");
     if (fields.size() > Skills) save->Skills.clear();
     if (!SetSkill(*save, GetInt(fields, Skills, Width))) Log("宠物技能出错！");
-    if (fields.size() > MainTalent) save->SetTalent2(fields[MainTalent]);
+    if (fields.size() > MainTalent && !SetTalend2(*save, fields[MainTalent])) Log("宠物技能出错！");
     save->InitData();
     return save;
 }
@@ -153,7 +163,7 @@ std::string DecodeClass::GetCode(const SaveEntityList& entitys) {
     for (const SaveEntityPtr& save : entitys) {
         code += fmt::format("{},{}{},{},{},{},{},{};", GetID(DataSystem::DictEntity(), save->ID),
                             Mathc::GetID(save->Level, Width), Mathc::GetID(save->SP, Width), GetInd(*save),
-                            GetStrive(*save), GetTalend(*save), GetSkill(*save), save->Talent());
+                            GetStrive(*save), GetTalend(*save), GetSkill(*save), GetTalent2(*save));
     }
     return code;
 }

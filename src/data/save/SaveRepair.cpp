@@ -15,8 +15,6 @@ namespace {
 constexpr int CounterMax = 1'000'000'000, DayMax = 10'000'000, LevelMax = 999;
 // What a team code can carry.
 constexpr int StatValueMax = 99;
-// The lengths of the speed and frame-rate tables.
-constexpr int SettingCount = 4;
 
 void Require(bool isSound, const char* field) {
     if (!isSound) throw std::runtime_error(fmt::format("{} is damaged", field));
@@ -129,11 +127,12 @@ void RepairProgress(GlobalCacheData& record) {
     record.Book.resize(GlobalCacheData::BookSize);
 }
 
+// A setting is sound if the settings form has a label for it.
 void RepairSettings(GlobalCacheData& record) {
+    const GlobalConfigString& labels = GlobalSystem::String();
     const GlobalCacheData defaults;
-    for (const auto setting : {&GlobalCacheData::Set_Speed, &GlobalCacheData::Set_FPS}) {
-        if (record.*setting < 0 || record.*setting >= SettingCount) record.*setting = defaults.*setting;
-    }
+    if (!labels.Dict_UI_Set_Speed.Contains(record.Set_Speed)) record.Set_Speed = defaults.Set_Speed;
+    if (!labels.Dict_UI_Set_FPS.Contains(record.Set_FPS)) record.Set_FPS = defaults.Set_FPS;
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ TEST_F(Payload, ValuesWithAnObviousReplacementAreRepaired) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("Set_FPS":2)", R"("Set_FPS":4)"},
         {R"("Set_Speed":0)", R"("Set_Speed":-1)"},
+        {R"("Set_Speed":0)", R"("Set_Speed":3)"},
         {R"("Day":1,"Time")", R"("Day":-5,"Time")"},
         {R"("Page":9,"Index":31)", R"("Page":70,"Index":-2)"},
         {R"("Items":[)", R"("Items":[null,{"ID":"绝版的","Number":1},)"},
