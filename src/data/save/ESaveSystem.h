@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "data/save/SaveTask.h"
@@ -29,10 +30,22 @@ public:
     // The current record as one line of JSON.
     static std::string RecordJson();
 
+    // Single values, kept by type and key in an encrypted file beside the record's; include ESaveSystemValues.h.
+    // An absent one reads as its type's default. Both work at once, and throw if that file cannot be used.
+    template <class T>
+    static T Load(const std::string& key);
+    template <class T>
+    static void Save(const std::string& key, const T& data);
+
     static Settings GetUserSeting();
     // Ends the worker once it has written what it was given, and lets go of the data folder.
     static void Reset();
 
     // The file's name in the data folder, and also its password. Read at first use, or after Reset.
     inline static std::string SaveFilePath = "gourdbd.saved";
+
+private:
+    // One entry of the values' file, as JSON.
+    static std::optional<std::string> ReadValue(const std::string& entry);
+    static void WriteValue(const std::string& entry, std::string_view json);
 };

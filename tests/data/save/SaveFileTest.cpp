@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "data/GameDataTest.h"
+#include "data/save/ESaveSystemValues.h"
 #include "engine/platform/Cipher.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
@@ -72,6 +73,18 @@ TEST_F(Saving, EverythingComesBackInTheNextRun) {
     ESaveSystem::SaveAndDrain();
     EXPECT_NE(Bytes(), first);
     EXPECT_EQ(tips, Texts{});
+}
+
+TEST_F(Saving, SingleValuesAreKeptByTypeAndKeyWithoutDisturbingTheRecord) {
+    const std::string before = Bytes();
+    ESaveSystem::Save("best", 12);
+    ESaveSystem::Save("best", SaveActive::New("连胜", 3));
+    EXPECT_EQ(Bytes(), before);
+
+    Relaunch();
+    EXPECT_EQ(ESaveSystem::Load<int>("best"), 12);
+    EXPECT_EQ(ESaveSystem::Load<SaveActive>("best").Key, "连胜");
+    EXPECT_EQ(ESaveSystem::Load<int>("worst"), 0);
 }
 
 TEST_F(Saving, TheRecordIsCopiedAtTheEndOfTheFrameWithoutBeingTouched) {
