@@ -6,6 +6,7 @@
 #include "data/monster/SaveEntity.h"
 #include "data/save/SaveItem.h"
 #include "frame/helpers/LC.h"
+#include "frame/helpers/Lists.h"
 #include "frame/helpers/Mathc.h"
 
 namespace {
@@ -26,10 +27,6 @@ std::vector<std::string> SkillsByLevel(std::vector<DataSkillStudy> rows) {
     std::vector<std::string> skills;
     for (DataSkillStudy& row : rows) skills.push_back(std::move(row.Skill));
     return skills;
-}
-
-void AddOnce(std::vector<std::string>& list, const std::string& id) {
-    if (std::ranges::find(list, id) == list.end()) list.push_back(id);
 }
 
 int RollTalentDraws() {

@@ -5,6 +5,7 @@
 #include "data/DataSystem.h"
 #include "data/config/GlobalSystem.h"
 #include "data/monster/SaveEntity.h"
+#include "frame/helpers/Lists.h"
 #include "frame/helpers/Mathc.h"
 
 namespace {
@@ -120,9 +121,7 @@ void SaveEntityControl::ReAttDesire() {
 int SaveEntityControl::GetSkillValue(const DataSkill& skill) const {
     float factor = skill.GetDataF(DataSkillType::Attack) * 0.01f;
     if (!IsSelfEffectSkill(skill)) factor += 1;
-    if (std::ranges::find(ClassType, skill.TypeClass()) != ClassType.end()) {
-        factor *= GlobalSystem::Data().Entity_Restrain;
-    }
+    if (Contains(ClassType, skill.TypeClass())) factor *= GlobalSystem::Data().Entity_Restrain;
     return Mathc::CeilToInt(factor * AttackStat(save, skill.TypeAtt()));
 }
 

@@ -3,6 +3,7 @@
 #include "data/config/GlobalSystem.h"
 #include "data/monster/SaveEntity.h"
 #include "frame/helpers/LC.h"
+#include "frame/helpers/Lists.h"
 #include "frame/helpers/Mathc.h"
 #include "frame/helpers/Maths.h"
 
@@ -10,10 +11,6 @@ namespace {
 
 constexpr std::array GradeNames{"C", "B", "A", "S"};
 constexpr int TopGrade = 3;
-
-bool Holds(const std::vector<std::string>& talents, const std::string& id) {
-    return std::ranges::find(talents, id) != talents.end();
-}
 
 // The main talents open to a species: having none, then those of its column, written "id=weight".
 struct MainTalents {
@@ -91,7 +88,7 @@ void SaveEntity::SetStriveData(const DataEntity& target) {
 }
 
 void SaveEntity::AddTalent(const std::string& tal, bool isHead) {
-    if (Holds(Talents, tal)) return;
+    if (Contains(Talents, tal)) return;
     if (!DataSystem::IsTalent(tal)) return DataScreens::Get().GetTip("该天赋不存在=" + tal);
     if (Talents.size() >= TalentsMax) Talents.resize(TalentsMax - 1);
     Talents.insert(isHead ? Talents.begin() : Talents.end(), tal);
@@ -102,7 +99,7 @@ void SaveEntity::SetTalents(std::vector<std::string> talents) {
     Talents.clear();
     for (std::string& id : talents) {
         if (Talents.size() == TalentsMax) break;
-        if (DataSystem::IsTalent(id) && !Holds(Talents, id)) Talents.push_back(std::move(id));
+        if (DataSystem::IsTalent(id) && !Contains(Talents, id)) Talents.push_back(std::move(id));
     }
     SetFixedDataAlter();
 }
@@ -112,15 +109,15 @@ void SaveEntity::InitTalent(int typeWeight) {
 }
 
 bool SaveEntity::IsStar() const {
-    return Holds(Talents, GlobalSystem::Data().Entity_Data_Star_ID);
+    return Contains(Talents, GlobalSystem::Data().Entity_Data_Star_ID);
 }
 
 bool SaveEntity::IsBoss1() const {
-    return Holds(Talents, GlobalSystem::Data().Entity_Data_Boss_ID);
+    return Contains(Talents, GlobalSystem::Data().Entity_Data_Boss_ID);
 }
 
 bool SaveEntity::IsBoss2() const {
-    return Holds(Talents, GlobalSystem::Data().Entity_Data_Boss2_ID);
+    return Contains(Talents, GlobalSystem::Data().Entity_Data_Boss2_ID);
 }
 
 std::string SaveEntity::Talent() {
@@ -147,7 +144,7 @@ int SaveEntity::SetTalentUse(const std::string& talent) {
         return TalentRefused;
     }
     if (talent == Talent()) return TalentAlready;
-    if (!Holds(MainTalents(Data()).ids, talent)) return TalentRefused;
+    if (!Contains(MainTalents(Data()).ids, talent)) return TalentRefused;
     SetTalent2(talent);
     return TalentSet;
 }
@@ -165,5 +162,5 @@ const DataEntityEvolve* SaveEntity::GetEvolve() {
 void SaveEntity::Evolve(std::string id) {
     SetID(std::move(id));
     const MainTalents talents(Data());
-    if (talents.SpeciesListsAny() && !Holds(talents.ids, Talent())) InitTalent2();
+    if (talents.SpeciesListsAny() && !Contains(talents.ids, Talent())) InitTalent2();
 }

@@ -2,16 +2,9 @@
 #include "data/GlobalCache.h"
 #include "data/config/GlobalSystem.h"
 #include "data/player/PlayerSystem.h"
+#include "frame/helpers/Lists.h"
 
 namespace {
-
-bool Lists(const std::vector<std::string>& keys, const std::string& key) {
-    return std::ranges::find(keys, key) != keys.end();
-}
-
-void ListOnce(std::vector<std::string>& keys, const std::string& key) {
-    if (!Lists(keys, key)) keys.push_back(key);
-}
 
 template <class Record>
 Record* Find(std::vector<Record>& records, std::string Record::*field, const std::string& key) {
@@ -40,13 +33,13 @@ std::string PlayerSystem::Com(std::initializer_list<std::string_view> parts) {
 }
 
 void PlayerSystem::SetMapNodeTouched(const std::string& mapID, const std::string& nodeID) {
-    if (!mapID.empty() && !nodeID.empty()) ListOnce(GlobalCache::Data().MapTouchedNodes, Com({mapID, nodeID}));
+    if (!mapID.empty() && !nodeID.empty()) AddOnce(GlobalCache::Data().MapTouchedNodes, Com({mapID, nodeID}));
 }
 
 bool PlayerSystem::GetMapNodeTouched(const std::string& mapID, const std::string& nodeID) {
     if (mapID.empty() || nodeID.empty()) return false;
     if (mapID == GlobalCache::Level() && nodeID == GlobalCache::LevelNode()) return true;
-    return Lists(GlobalCache::Data().MapTouchedNodes, Com({mapID, nodeID}));
+    return Contains(GlobalCache::Data().MapTouchedNodes, Com({mapID, nodeID}));
 }
 
 void PlayerSystem::RemoveMapNodeTouched(const std::string& mapID, const std::string& nodeID) {
@@ -54,11 +47,11 @@ void PlayerSystem::RemoveMapNodeTouched(const std::string& mapID, const std::str
 }
 
 bool PlayerSystem::GetUnLockTask(const std::string& mapID, const std::string& taskID) {
-    return Lists(GlobalCache::Data().UnLockNodes, Com({mapID, taskID}));
+    return Contains(GlobalCache::Data().UnLockNodes, Com({mapID, taskID}));
 }
 
 void PlayerSystem::SetUnLockTask(const std::string& mapID, const std::string& taskID) {
-    ListOnce(GlobalCache::Data().UnLockNodes, Com({mapID, taskID}));
+    AddOnce(GlobalCache::Data().UnLockNodes, Com({mapID, taskID}));
 }
 
 int PlayerSystem::GetUnLockNPC(const std::string& mapID, const std::string& nodeID) {

@@ -4,6 +4,7 @@
 
 #include "data/config/GlobalSystem.h"
 #include "engine/core/Time.h"
+#include "frame/helpers/Lists.h"
 #include "frame/helpers/Mathc.h"
 #include "frame/helpers/Maths.h"
 
@@ -88,7 +89,7 @@ std::string CombatBuffData::ValueStr() const {
 
 std::string CombatBuffData::IDBuff() const {
     const std::vector<std::string>& signedKeys = GlobalSystem::Data().List_Buff_ID;
-    if (Type != CombatBuffType::Add || Count > 1 || std::ranges::count(signedKeys, Key) == 0) return Key;
+    if (Type != CombatBuffType::Add || Count > 1 || !Contains(signedKeys, Key)) return Key;
     return Key + (Value >= 0 ? "+" : "-");
 }
 

@@ -5,11 +5,12 @@
 #include "data/DataSystem.h"
 #include "data/config/GlobalSystem.h"
 #include "data/monster/SaveEntity.h"
+#include "frame/helpers/Lists.h"
 #include "frame/helpers/Mathc.h"
 
 bool DataEntityEvolve::GetTalent(const SaveEntity& save) const {
     const DataTalent* talent = DataSystem::GetTalentOfName(Value);
-    return talent && std::ranges::find(save.Talents, talent->ID) != save.Talents.end();
+    return talent && Contains(save.Talents, talent->ID);
 }
 
 int DataEntity::IndviMax() const {

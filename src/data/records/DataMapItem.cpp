@@ -2,6 +2,7 @@
 
 #include "data/GlobalCache.h"
 #include "data/config/GlobalSystem.h"
+#include "data/save/SaveEgg.h"
 #include "frame/helpers/Mathc.h"
 
 std::string DataMapItem::GetValue(int index) const {
@@ -22,7 +23,7 @@ int DataMapItem::ValueTreeTime() const {
 }
 
 std::string DataMapItem::ValueEggHouseID() const {
-    return GetValue(0).empty() ? "默认孵蛋屋" : GetValue(0);
+    return SaveEggHouse::GetID(GetValue(0));
 }
 
 float DataMapItem::CombatOdds() const {
