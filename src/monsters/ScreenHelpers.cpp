@@ -1,5 +1,6 @@
 #include "monsters/ScreenHelpers.h"
 
+#include "data/DataSystem.h"
 #include "data/config/GlobalSystem.h"
 #include "engine/tween/Tweens.h"
 #include "frame/ads/ADSystem.h"
@@ -8,6 +9,13 @@
 #include "ui/UISystem.h"
 
 namespace screens {
+namespace {
+
+std::string NameOf(const DataBase* record, const std::string& id) {
+    return record && !record->Name.empty() ? record->Name : id;
+}
+
+}  // namespace
 
 void WireEach(const std::vector<Ref<engine::Button>>& buttons, engine::Component& owner,
               std::function<void(int)> call) {
@@ -50,6 +58,14 @@ std::string GetClassName(DataEntityClassType type) {
 
 std::string GetEggName(DataEntityEggType type) {
     return GlobalSystem::String().Dict_UI_Egg_Type.ValueOr(type, EnumName(type));
+}
+
+std::string GetSkillName(const std::string& id) {
+    return NameOf(DataSystem::DictSkill().ValueOr(id, nullptr), id);
+}
+
+std::string GetTalentName(const std::string& id) {
+    return NameOf(DataSystem::DictTalent().ValueOr(id, nullptr), id);
 }
 
 }  // namespace screens

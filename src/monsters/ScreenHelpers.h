@@ -32,5 +32,8 @@ std::string FractionText(int shown, int most);
 // An element without a label reads as its own name.
 std::string GetClassName(DataEntityClassType type);
 std::string GetEggName(DataEntityEggType type);
+// The identifier stands in for a record that is missing or has no name.
+std::string GetSkillName(const std::string& id);
+std::string GetTalentName(const std::string& id);
 
 }  // namespace screens

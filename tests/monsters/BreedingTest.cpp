@@ -93,7 +93,7 @@ TEST_F(Breeding, AMembershipTakesItsShareOffTheService) {
     const SaveEggHousePtr house = EggMembership::GetDefaultHouse();
     for (const auto& c : cases) {
         house->SetExpireHour(c.member, SaveEgg::NowHour() + 1);
-        const EggService service(c.service, house);
+        const EggService service(c.service, EggMembership::GetNowDiscount(house));
         EXPECT_EQ(service.GetVipCostText(), c.text);
         EXPECT_EQ(service.GetVipCostColor(Color::White()), c.color) << c.text;
     }
@@ -107,8 +107,8 @@ TEST_F(Breeding, ARefusedOrderTakesNothing) {
     const SaveEggHousePtr house = EggMembership::GetDefaultHouse();
     const auto expectRefusal = [&](int slot, std::string_view reason) {
         const size_t party = Record().Entitys().size(), eggs = Record().Eggs.size();
-        const EggOrder order{parents, locks, {UIFormEggVipType::None, house}, house, slot};
-        EXPECT_EQ(order.TryEnterCore(false), EggOrder::Outcome::Refused) << reason;
+        const EggOrder order{parents, locks, {UIFormEggVipType::None, 100}, house, slot};
+        EXPECT_EQ(order.Place(false), EggOrder::Outcome::Refused) << reason;
         Dismiss(reason);
         EXPECT_EQ(Record().Entitys().size(), party);
         EXPECT_EQ(Record().Eggs.size(), eggs);

@@ -1,5 +1,4 @@
-// The names by which the breeding panel and its cards call talents, skills and stats, and the way its checks refuse.
-// Whatever the tables do not name goes by its identifier.
+// The names by which the breeding panel and its cards call the stats, and the way its checks refuse.
 #pragma once
 
 #include <string>
@@ -8,8 +7,6 @@
 
 namespace breeding {
 
-std::string GetTalentName(const std::string& id);
-std::string GetSkillName(const std::string& id);
 std::string GetIndName(DataEntityType stat);
 
 // Answers false, after telling the player the reason if `showTip` asks for that.

@@ -19,6 +19,10 @@ bool AddTalentID(std::vector<std::string>& list, const std::string& talentID) {
     return true;
 }
 
+void AddPreviewIndType(std::vector<DataEntityType>& list, const EggSelectOption& option) {
+    if (option.IndType != DataEntityType::End) list.push_back(option.IndType);
+}
+
 }  // namespace
 
 void EggCreateResult::SetSkill(const std::string& skillID, const std::string& parentID) {
@@ -49,13 +53,16 @@ std::optional<EggCreateResult> EggInheritance::CreateChildEntity() const {
     return result;
 }
 
-SaveItemEntityType EggInheritance::GetEggEntityType() const {
+SaveItemEntityType EggInheritance::GetEggEntityType(const std::vector<std::string>& talents) {
     const GlobalConfigData& config = GlobalSystem::Data();
-    const std::vector<std::string> talents = GetPreviewTalentIDs();
-    if (Has(talents, config.Entity_Data_Boss2_ID)) return SaveItemEntityType::Boss2;
-    if (Has(talents, config.Entity_Data_Boss_ID)) return SaveItemEntityType::Boss;
-    if (Has(talents, config.Entity_Data_Star_ID)) return SaveItemEntityType::Star;
+    if (HasTalent(talents, config.Entity_Data_Boss2_ID)) return SaveItemEntityType::Boss2;
+    if (HasTalent(talents, config.Entity_Data_Boss_ID)) return SaveItemEntityType::Boss;
+    if (HasTalent(talents, config.Entity_Data_Star_ID)) return SaveItemEntityType::Star;
     return SaveItemEntityType::Default;
+}
+
+bool EggInheritance::HasTalent(const std::vector<std::string>& talents, const std::string& talentID) {
+    return !talentID.empty() && Has(talents, talentID);
 }
 
 const DataEntity* EggInheritance::GetChildPreviewData() const {
@@ -70,8 +77,9 @@ std::vector<std::string> EggInheritance::GetPreviewTalentIDs() const {
 }
 
 std::vector<DataEntityType> EggInheritance::GetPreviewIndTypes() const {
-    std::vector stats{locks.GetOption(EggLock::Ind).IndType, locks.GetOption(EggLock::Ind2).IndType};
-    std::erase(stats, DataEntityType::End);
+    std::vector<DataEntityType> stats;
+    AddPreviewIndType(stats, locks.GetOption(EggLock::Ind));
+    AddPreviewIndType(stats, locks.GetOption(EggLock::Ind2));
     return stats;
 }
 
@@ -81,7 +89,12 @@ std::string EggInheritance::GetChildEntityID() const {
 
 void EggInheritance::ApplyChildInds(SaveEntity& child) const {
     for (const DataEntityType stat : EntityStats) child.SetIndData(stat, GetRandomParentIndValue(stat));
-    for (const DataEntityType stat : GetPreviewIndTypes()) child.SetIndData(stat, parents.GetBestParentIndValue(stat));
+    ApplyChildInd(child, locks.GetOption(EggLock::Ind));
+    ApplyChildInd(child, locks.GetOption(EggLock::Ind2));
+}
+
+void EggInheritance::ApplyChildInd(SaveEntity& child, const EggSelectOption& ind) const {
+    if (ind.IndType != DataEntityType::End) child.SetIndData(ind.IndType, parents.GetBestParentIndValue(ind.IndType));
 }
 
 int EggInheritance::GetRandomParentIndValue(DataEntityType stat) const {
@@ -115,14 +128,13 @@ std::vector<std::string> EggInheritance::BuildChildTalents(const SaveEntity& chi
 }
 
 void EggInheritance::AddLockTalent(EggCreateResult& result) const {
-    const EggSelectOption& lock = locks.GetOption(EggLock::Talent);
-    result.AddTalent(lock.Value, lock.ParentID);
+    result.AddTalent(GetLockTalentID(), locks.GetOption(EggLock::Talent).ParentID);
 }
 
 void EggInheritance::AddCommonParentTalents(EggCreateResult& result) const {
     if (!parents.father || !parents.mother) return;
     for (const std::string& talent : parents.father->Talents) {
-        if (Has(parents.mother->Talents, talent)) result.AddTalent(talent, parents.father->ID);
+        if (HasTalent(parents.mother->Talents, talent)) result.AddTalent(talent, parents.father->ID);
     }
 }
 

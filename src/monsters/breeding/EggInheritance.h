@@ -28,7 +28,9 @@ public:
     // Nothing if the parents cannot breed. The save record is left alone.
     std::optional<EggCreateResult> CreateChildEntity() const;
     // Judged by the inherited talents only.
-    SaveItemEntityType GetEggEntityType() const;
+    SaveItemEntityType GetEggEntityType() const { return GetEggEntityType(GetPreviewTalentIDs()); }
+    static SaveItemEntityType GetEggEntityType(const std::vector<std::string>& talents);
+    static bool HasTalent(const std::vector<std::string>& talents, const std::string& talentID);
 
     // Null without a father.
     const DataEntity* GetChildPreviewData() const;
@@ -41,6 +43,7 @@ public:
 private:
     std::string GetChildEntityID() const;
     void ApplyChildInds(SaveEntity& child) const;
+    void ApplyChildInd(SaveEntity& child, const EggSelectOption& ind) const;
     void ApplyChildGender(SaveEntity& child) const;
     void ApplyChildTalentMain(SaveEntity& child, EggCreateResult& result) const;
     void ApplyChildTalent(SaveEntity& child, EggCreateResult& result) const;
@@ -48,6 +51,7 @@ private:
 
     int GetRandomParentIndValue(DataEntityType stat) const;
     std::vector<std::string> BuildChildTalents(const SaveEntity& child, EggCreateResult& result) const;
+    std::string GetLockTalentID() const { return locks.GetOption(EggLock::Talent).Value; }
     void AddLockTalent(EggCreateResult& result) const;
     void AddCommonParentTalents(EggCreateResult& result) const;
     // The locked skill, or else any of the parents'; the free entry if they know none.

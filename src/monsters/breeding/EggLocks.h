@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "data/Fwd.h"
 #include "monsters/breeding/EggSelectOption.h"
 
 class EggParents;
@@ -24,10 +25,14 @@ public:
     };
 
     // Every lock starts at its free entry.
-    explicit EggLocks(const EggParents& parents);
+    explicit EggLocks(const EggParents& parents) { BuildOptions(parents); }
 
-    const Options& GetOptions(EggLock lock) const;
-    int GetIndex(EggLock lock) const { return indices[static_cast<size_t>(lock)]; }
+    // Lists the entries anew. Each lock keeps its place, as far as its new list reaches.
+    void BuildOptions(const EggParents& parents);
+    void ResetLockIndex();
+
+    const Options& GetOptions(EggLock lock) const { return this->*FieldsOf(lock).options; }
+    int GetIndex(EggLock lock) const { return this->*FieldsOf(lock).index; }
     // An index outside the lock's entries is ignored.
     void Choose(EggLock lock, int index);
     // The chosen entry. A free one has no value, gender, stat or item.
@@ -39,6 +44,20 @@ public:
     static int GetAdItemCount(const EggSelectOption& option);
 
 private:
+    struct Fields {
+        Options EggLocks::*options;
+        int EggLocks::*index;
+    };
+    static Fields FieldsOf(EggLock lock);
+
+    void BuildGenderOptions();
+    void BuildTalentMainOptions(const SaveEntityPtr& father);
+    void BuildTalentOptions(const EggParents& parents);
+    void AddTalentOptions(const SaveEntityPtr& save, const std::string& parentName);
+    void BuildSkillOptions(const EggParents& parents);
+    void AddSkillOptions(const SaveEntityPtr& save, const std::string& parentName);
+    void BuildIndOptions();
+
     Options genderOptions, talentMainOptions, talentOptions, skillOptions, indOptions;
-    std::array<int, AllEggLocks.size()> indices{};
+    int genderIndex = 0, talentMainIndex = 0, talentIndex = 0, skillIndex = 0, indIndex = 0, indIndex2 = 0;
 };

@@ -10,7 +10,7 @@
 
 using breeding::Refuse;
 
-EggOrder::Outcome EggOrder::TryEnterCore(bool isAdPay) const {
+EggOrder::Outcome EggOrder::Place(bool isAdPay) const {
     if (!parents.CanBreedParents(true) || !CanSubmitSlot(true) || !CanGiveParents()) return Outcome::Refused;
     if (!isAdPay && !service.IsAffordable()) return Outcome::ShortOfMoney;
     if (!HasNeedItems()) return Outcome::Refused;
@@ -68,11 +68,12 @@ void EggOrder::FillEggInfo(SaveEgg& egg, const EggCreateResult& result) const {
         egg.InheritTalent = result.InheritTalents.front();
         egg.InheritTalentParentID = result.InheritTalentParentIDs.front();
     }
-    FillEggIndInfo(EggLock::Ind, egg.LockIndType, egg.LockIndParentID);
-    FillEggIndInfo(EggLock::Ind2, egg.LockIndType2, egg.LockIndParentID2);
+    FillEggIndInfo(egg, locks.GetOption(EggLock::Ind), false);
+    FillEggIndInfo(egg, locks.GetOption(EggLock::Ind2), true);
 }
 
-void EggOrder::FillEggIndInfo(EggLock lock, DataEntityType& stat, std::string& parentID) const {
-    stat = locks.GetOption(lock).IndType;
-    if (stat != DataEntityType::End) parentID = parents.GetBestParentIndID(stat);
+void EggOrder::FillEggIndInfo(SaveEgg& egg, const EggSelectOption& ind, bool isSecond) const {
+    if (ind.IndType == DataEntityType::End) return;
+    (isSecond ? egg.LockIndType2 : egg.LockIndType) = ind.IndType;
+    (isSecond ? egg.LockIndParentID2 : egg.LockIndParentID) = parents.GetBestParentIndID(ind.IndType);
 }

@@ -10,7 +10,7 @@ struct EggOrder {
     enum class Outcome { Entered, Refused, ShortOfMoney };
 
     // With `isAdPay` an advertisement has paid the whole price.
-    Outcome TryEnterCore(bool isAdPay) const;
+    Outcome Place(bool isAdPay) const;
 
     const EggParents& parents;
     const EggLocks& locks;
@@ -24,5 +24,5 @@ private:
     bool HasNeedItems() const;
     bool LayEgg(int price) const;
     void FillEggInfo(SaveEgg& egg, const EggCreateResult& result) const;
-    void FillEggIndInfo(EggLock lock, DataEntityType& stat, std::string& parentID) const;
+    void FillEggIndInfo(SaveEgg& egg, const EggSelectOption& ind, bool isSecond) const;
 };

@@ -11,23 +11,24 @@ using breeding::Refuse;
 
 namespace {
 
-// The party's, then the box's.
-std::vector<SaveEntityBoxItemPtr> FilledSlots() {
-    std::vector<SaveEntityBoxItemPtr> slots = GlobalCache::Data().EntityBag;
-    std::ranges::copy(GlobalCache::Data().EntityBox, std::back_inserter(slots));
-    std::erase_if(slots, [](const SaveEntityBoxItemPtr& slot) { return !slot || slot->IsNull(); });
-    return slots;
+bool IsFilled(const SaveEntityBoxItemPtr& slot) {
+    return slot && !slot->IsNull();
 }
 
 }  // namespace
 
 SaveEntityList EggParents::GetOwnedEntitys() {
     SaveEntityList owned;
-    for (const SaveEntityBoxItemPtr& slot : FilledSlots()) {
-        const auto isListed = [&](const SaveEntityPtr& other) { return IsSameEntity(other, slot->Save); };
-        if (std::ranges::none_of(owned, isListed)) owned.push_back(slot->Save);
-    }
+    AddOwnedEntitys(owned, GlobalCache::Data().EntityBag);
+    AddOwnedEntitys(owned, GlobalCache::Data().EntityBox);
     return owned;
+}
+
+void EggParents::AddOwnedEntitys(SaveEntityList& list, const Slots& slots) {
+    for (const SaveEntityBoxItemPtr& slot : slots) {
+        const auto isListed = [&](const SaveEntityPtr& other) { return IsSameEntity(other, slot->Save); };
+        if (IsFilled(slot) && std::ranges::none_of(list, isListed)) list.push_back(slot->Save);
+    }
 }
 
 SaveEntityList EggParents::GetParentSelectFilters(int index) const {
@@ -72,9 +73,8 @@ bool EggParents::AreParentsOwned(bool showTip) const {
 }
 
 bool EggParents::HasBagEntityAfterConsume() const {
-    return std::ranges::any_of(FilledSlots(), [this](const SaveEntityBoxItemPtr& slot) {
-        return slot->IsBag() && !IsSameEntity(slot->Save, father) && !IsSameEntity(slot->Save, mother);
-    });
+    const bool isMotherLeaving = IsInBag(mother) && !IsSameEntity(father, mother);
+    return CountBagEntity() > int{IsInBag(father)} + int{isMotherLeaving};
 }
 
 bool EggParents::ConsumeParents() const {
@@ -95,6 +95,7 @@ std::string EggParents::GetBestParentIndID(DataEntityType stat) const {
 }
 
 DataEntityGenderType EggParents::GetParentNeedGender(int index) {
+    if (!IsParentIndex(index)) return DataEntityGenderType::None;
     return index == Father ? DataEntityGenderType::Man : DataEntityGenderType::Woman;
 }
 
@@ -107,8 +108,21 @@ bool EggParents::IsSameEggGroup(const SaveEntityPtr& a, const SaveEntityPtr& b) 
 }
 
 SaveEntityBoxItemPtr EggParents::FindEntityBoxItem(const SaveEntityPtr& save) {
-    for (const SaveEntityBoxItemPtr& slot : FilledSlots()) {
-        if (IsSameEntity(slot->Save, save)) return slot;
+    const SaveEntityBoxItemPtr inParty = FindEntityBoxItem(save, GlobalCache::Data().EntityBag);
+    return inParty ? inParty : FindEntityBoxItem(save, GlobalCache::Data().EntityBox);
+}
+
+SaveEntityBoxItemPtr EggParents::FindEntityBoxItem(const SaveEntityPtr& save, const Slots& slots) {
+    for (const SaveEntityBoxItemPtr& slot : slots) {
+        if (IsFilled(slot) && IsSameEntity(slot->Save, save)) return slot;
     }
     return nullptr;
+}
+
+bool EggParents::IsInBag(const SaveEntityPtr& save) {
+    return FindEntityBoxItem(save, GlobalCache::Data().EntityBag) != nullptr;
+}
+
+int EggParents::CountBagEntity() {
+    return std::ranges::count_if(GlobalCache::Data().EntityBag, IsFilled);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/Fwd.h"
 #include "data/records/Columns.h"
@@ -37,10 +38,18 @@ public:
     SaveEntityPtr father, mother;
 
 private:
+    using Slots = std::vector<SaveEntityBoxItemPtr>;
+
     static bool IsParentIndex(int index) { return index == Father || index == Mother; }
     static DataEntityGenderType GetParentNeedGender(int index);
     static bool IsSameEntity(const SaveEntityPtr& a, const SaveEntityPtr& b);
     static bool IsSameEggGroup(const SaveEntityPtr& a, const SaveEntityPtr& b);
-    static SaveEntityBoxItemPtr FindEntityBoxItem(const SaveEntityPtr& save);
     const SaveEntityPtr& Partner(int index) const { return index == Father ? mother : father; }
+
+    static void AddOwnedEntitys(SaveEntityList& list, const Slots& slots);
+    // In the party, or else in the box. Null if the player does not own the monster.
+    static SaveEntityBoxItemPtr FindEntityBoxItem(const SaveEntityPtr& save);
+    static SaveEntityBoxItemPtr FindEntityBoxItem(const SaveEntityPtr& save, const Slots& slots);
+    static bool IsInBag(const SaveEntityPtr& save);
+    static int CountBagEntity();
 };

@@ -2,11 +2,10 @@
 
 #include "data/config/GlobalSystem.h"
 #include "data/player/PlayerSystem.h"
-#include "monsters/eggs/EggMembership.h"
 #include "monsters/eggs/Eggs.h"
 
-EggService::EggService(UIFormEggVipType type, const SaveEggHousePtr& house)
-    : type(type), percentOff(EggMembership::GetNowDiscountShow(house)) {}
+EggService::EggService(UIFormEggVipType type, int percentCharged)
+    : type(type), percentOff(std::clamp(100 - percentCharged, 0, 100)) {}
 
 std::string EggService::GetVipName(UIFormEggVipType type) {
     return GlobalSystem::String().Dict_UI_Egg_Vip.ValueOr(type, EnumName(type));

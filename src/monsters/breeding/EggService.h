@@ -5,12 +5,12 @@
 #include <string>
 
 #include "data/Enums.h"
-#include "data/Fwd.h"
 #include "engine/core/Color.h"
 
 class EggService {
 public:
-    EggService(UIFormEggVipType type, const SaveEggHousePtr& house);
+    // `percentCharged` is the share of the list price that the membership leaves.
+    EggService(UIFormEggVipType type, int percentCharged);
 
     static std::string GetVipName(UIFormEggVipType type);
     int GetVipHour() const;

@@ -1,9 +1,9 @@
 #include "monsters/breeding/UIFormEntityEggSelect.h"
 
+#include "data/DataSystem.h"
 #include "data/config/GlobalSystem.h"
 #include "data/player/PlayerSystem.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Dropdown.h"
 #include "frame/helpers/Mathu.h"
 #include "monsters/ScreenHelpers.h"
 #include "monsters/breeding/EggOrder.h"
@@ -15,6 +15,16 @@
 namespace {
 
 constexpr auto& vipTypes = engine::EnumEntries<UIFormEggVipType>;
+
+// Runs `call` however its scope is left.
+template <class Call>
+struct ScopeExit {
+    explicit ScopeExit(Call call) : call(std::move(call)) {}
+    ScopeExit(const ScopeExit&) = delete;
+    ~ScopeExit() { call(); }
+
+    Call call;
+};
 
 }  // namespace
 
@@ -37,15 +47,10 @@ void UIFormEntityEggSelect::Bind(engine::Binder& bind) {
 
 void UIFormEntityEggSelect::Init(Ref<UIFormEntityEgg> form) {
     control = form;
-    textDDDefaultColor = TextDD->Tint();
     Mathu::AddButton(ButtonClose, {this, &UIFormEntityEggSelect::Close});
     Mathu::AddButton(ButtonEnter, {this, &UIFormEntityEggSelect::OnEnter});
-    for (const EggLock lock : AllEggLocks) {
-        CacheDropSprites(DropOf(lock));
-        DropOf(lock)->OnValueChanged.Set({this, [this, lock](int value) { OnOptionDrop(lock, value); }});
-    }
     InitVipDrop();
-    SetParents(nullptr, nullptr);
+    RefreshAll(true);
 }
 
 void UIFormEntityEggSelect::Open(int slot) {
@@ -59,9 +64,13 @@ void UIFormEntityEggSelect::RefreshState() {
     RefreshPlayerInfo();
 }
 
-void UIFormEntityEggSelect::RefreshAll() {
+void UIFormEntityEggSelect::AddEggItem(const std::string& itemID, int count) {
+    PlayerSystem::AddItem(SaveItem::New(itemID, count));
+}
+
+void UIFormEntityEggSelect::RefreshAll(bool resetDrop) {
     RefreshParents();
-    RefreshDrops();
+    RefreshDrops(resetDrop);
     RefreshChildPreview();
     RefreshState();
 }
@@ -71,12 +80,21 @@ void UIFormEntityEggSelect::RefreshParents() {
     InitParentItem(EggParents::Mother, parents.mother);
 }
 
-void UIFormEntityEggSelect::RefreshDrops() {
-    for (const EggLock lock : AllEggLocks) InitOptionDrop(lock);
+void UIFormEntityEggSelect::RefreshDrops(bool resetDrop) {
+    if (resetDrop) locks.ResetLockIndex();
+    locks.BuildOptions(parents);
+
+    using Panel = UIFormEntityEggSelect;
+    InitOptionDrop(DropGender, EggLock::Gender, {this, &Panel::OnGenderDrop});
+    InitOptionDrop(DropTalentMain, EggLock::TalentMain, {this, &Panel::OnTalentMainDrop});
+    InitOptionDrop(DropTalent, EggLock::Talent, {this, &Panel::OnTalentDrop});
+    InitOptionDrop(DropSkill, EggLock::Skill, {this, &Panel::OnSkillDrop});
+    InitOptionDrop(DropInd, EggLock::Ind, {this, &Panel::OnIndDrop});
+    InitOptionDrop(DropInd2, EggLock::Ind2, {this, &Panel::OnIndDrop2});
 }
 
 void UIFormEntityEggSelect::RefreshChildPreview() {
-    ItemNew->InitPreview(parents, EggInheritance(parents, *locks));
+    ItemNew->InitPreview(parents, EggInheritance(parents, locks));
     slots::SetText(ItemNew->TextSelect, GlobalSystem::String()._Text_UI_Egg_Random);
 }
 
@@ -85,8 +103,7 @@ void UIFormEntityEggSelect::RefreshChildPreview() {
 void UIFormEntityEggSelect::SetParents(SaveEntityPtr father, SaveEntityPtr mother) {
     parents.father = std::move(father);
     parents.mother = std::move(mother);
-    locks.emplace(parents);
-    RefreshAll();
+    RefreshAll(true);
 }
 
 void UIFormEntityEggSelect::SetParent(int index, const SaveEntityPtr& save) {
@@ -100,6 +117,7 @@ void UIFormEntityEggSelect::InitParentItem(int index, const SaveEntityPtr& save)
     card.Init(save);
     slots::SetText(card.TextSelect, save ? text._Text_UI_Egg_Change : text._Text_UI_Egg_Select);
     Mathu::AddButton(card.ButtonSelect, {this, [this, index] { OnSelectParent(index); }});
+    card.ButtonSelect->SetInteractable(true);
     Mathu::AddButton(card.ButtonCancel, {this, [this, index] { OnCancelParent(index); }});
     Mathu::SetActive(card.ButtonCancel, save != nullptr);
 }
@@ -114,12 +132,7 @@ void UIFormEntityEggSelect::OnSelectParent(int index) {
     UISystem::GetTipEntitySelect({this, pick}, parents.GetParentSelectFilters(index), reason);
 }
 
-// The locks.
-
-const UIFormEntityEggSelect::Drop& UIFormEntityEggSelect::DropOf(EggLock lock) const {
-    const std::array drops{&DropGender, &DropTalentMain, &DropTalent, &DropSkill, &DropInd, &DropInd2};
-    return *drops.at(ToInt(lock));
-}
+// The drop-downs.
 
 // A drop-down's pictures are those of its template's entries, which the first rebuild replaces.
 void UIFormEntityEggSelect::CacheDropSprites(const Drop& drop) {
@@ -136,34 +149,61 @@ const Sprite* UIFormEntityEggSelect::GetDropSprite(const Drop& drop, size_t inde
 
 const Sprite* UIFormEntityEggSelect::GetOptionSprite(const Drop& drop, const EggSelectOption& option,
                                                      size_t index) const {
-    return option.Item && option.Item->Icon ? option.Item->Icon : GetDropSprite(drop, index);
+    if (option.IndType == DataEntityType::End) return GetDropSprite(drop, index);
+    const Sprite* collar = option.Item ? option.Item->Icon : GetItemSprite(option.ItemID);
+    return collar ? collar : GetDropSprite(drop, index);
 }
 
-void UIFormEntityEggSelect::InitOptionDrop(EggLock lock) {
-    const Drop& drop = DropOf(lock);
-    std::vector<engine::Dropdown::Option> entries;
-    for (const EggSelectOption& option : locks->GetOptions(lock)) {
-        entries.push_back({option.Text, GetOptionSprite(drop, option, entries.size())});
-    }
+const Sprite* UIFormEntityEggSelect::GetItemSprite(const std::string& itemID) {
+    const DataItem* item = DataSystem::DictItem().ValueOr(itemID, nullptr);
+    return item ? item->Icon : nullptr;
+}
+
+auto UIFormEntityEggSelect::NewDropOption(const Drop& drop, const EggSelectOption& option, size_t index) const
+    -> DropOption {
+    return {option.Text, GetOptionSprite(drop, option, index)};
+}
+
+auto UIFormEntityEggSelect::NewDropOption(const Drop& drop, const std::string& text, size_t index) const -> DropOption {
+    return {text, GetDropSprite(drop, index)};
+}
+
+void UIFormEntityEggSelect::FillDrop(const Drop& drop, std::vector<DropOption> entries, int value, Callback<int> call) {
     drop->SetOptions(std::move(entries));
-    SetDropValue(lock);
+    SetDropValue(drop, value);
+    drop->OnValueChanged.Set(std::move(call));
 }
 
-void UIFormEntityEggSelect::SetDropValue(EggLock lock) {
-    DropOf(lock)->SetValueSilently(locks->GetIndex(lock));
+void UIFormEntityEggSelect::SetDropValue(const Drop& drop, int value) {
+    isRefreshDrop = true;
+    drop->SetValue(value);
+    isRefreshDrop = false;
 }
 
-void UIFormEntityEggSelect::OnOptionDrop(EggLock lock, int newValue) {
-    const EggSelectOption& option = locks->GetOptions(lock).at(newValue);
-    if (option.IsFree) return SetLock(lock, newValue);
+// The locks.
+
+void UIFormEntityEggSelect::InitOptionDrop(const Drop& drop, EggLock lock, Callback<int> call) {
+    CacheDropSprites(drop);
+    std::vector<DropOption> entries;
+    for (const EggSelectOption& option : locks.GetOptions(lock)) {
+        entries.push_back(NewDropOption(drop, option, entries.size()));
+    }
+    FillDrop(drop, std::move(entries), locks.GetIndex(lock), std::move(call));
+}
+
+void UIFormEntityEggSelect::OnOptionDrop(const Drop& drop, EggLock lock, int newValue) {
+    const int oldValue = locks.GetIndex(lock);
+    if (isRefreshDrop || newValue == oldValue) return;
+    const EggSelectOption& option = locks.GetOptions(lock).at(newValue);
+    if (option.IsFree) return SetLock(drop, lock, newValue);
     // The earlier choice stands until the player has agreed to the cost.
-    SetDropValue(lock);
-    ShowUseItemSelect(option, {this, [this, lock, newValue] { SetLock(lock, newValue); }});
+    SetDropValue(drop, oldValue);
+    ShowUseItemSelect(option, {this, [this, drop, lock, newValue] { SetLock(drop, lock, newValue); }});
 }
 
-void UIFormEntityEggSelect::SetLock(EggLock lock, int value) {
-    locks->Choose(lock, value);
-    SetDropValue(lock);
+void UIFormEntityEggSelect::SetLock(const Drop& drop, EggLock lock, int value) {
+    locks.Choose(lock, value);
+    SetDropValue(drop, locks.GetIndex(lock));
     RefreshChildPreview();
 }
 
@@ -188,39 +228,60 @@ void UIFormEntityEggSelect::ShowUseItemSelect(const EggSelectOption& option, con
 
 void UIFormEntityEggSelect::InitVipDrop() {
     CacheDropSprites(DropVip);
-    std::vector<engine::Dropdown::Option> entries;
+    std::vector<DropOption> entries;
     for (const auto& type : vipTypes) {
-        entries.push_back({EggService::GetVipName(type.value), GetDropSprite(DropVip, entries.size())});
+        entries.push_back(NewDropOption(DropVip, EggService::GetVipName(type.value), entries.size()));
     }
-    DropVip->SetOptions(std::move(entries));
-    DropVip->OnValueChanged.Set({this, &UIFormEntityEggSelect::OnVipDrop});
+    FillDrop(DropVip, std::move(entries), vipIndex, {this, &UIFormEntityEggSelect::OnVipDrop});
+}
+
+void UIFormEntityEggSelect::OnVipDrop(int value) {
+    if (isRefreshDrop) return;
+    vipIndex = value;
+    RefreshVipInfo();
 }
 
 UIFormEggVipType UIFormEntityEggSelect::GetVipType() const {
-    return vipTypes.at(DropVip->Value()).value;
+    return vipTypes.at(vipIndex).value;
 }
 
 EggService UIFormEntityEggSelect::Service() const {
-    return {GetVipType(), control->EggHouse()};
+    return {GetVipType(), control->GetNowDiscount()};
 }
 
 void UIFormEntityEggSelect::RefreshVipInfo() {
     const GlobalConfigString& text = GlobalSystem::String();
     const EggService service = Service();
+    if (!std::exchange(hasTextDDDefaultColor, true)) textDDDefaultColor = TextDD->Tint();
     TextDD->SetTint(service.GetVipCostColor(textDDDefaultColor));
     TextDD->SetText(Format(text._Text_UI_Egg_DD, service.GetVipCostText()));
     TextTime->SetText(Format(text._Text_UI_Egg_Time, EggMembership::GetTimeInfo(service.GetVipHour())));
 }
 
 void UIFormEntityEggSelect::RefreshPlayerInfo() {
-    TextPlayer->SetText(EggMembership::GetNowInfo(control->EggHouse()));
+    TextPlayer->SetText(control->GetMemberInfo());
 }
 
 // Entering.
 
 void UIFormEntityEggSelect::TryEnter(bool isAdPay) {
-    const EggOrder order{parents, *locks, Service(), control->EggHouse(), slotIndex};
-    const EggOrder::Outcome outcome = order.TryEnterCore(isAdPay);
+    if (std::exchange(isEntering, true)) return;
+    SetEnterInteractable(false);
+    // An exception must not leave the button dead.
+    const ScopeExit finish([this] {
+        isEntering = false;
+        SetEnterInteractable(true);
+    });
+    TryEnterCore(isAdPay);
+}
+
+void UIFormEntityEggSelect::SetEnterInteractable(bool value) {
+    if (ButtonEnter) ButtonEnter->SetInteractable(value);
+}
+
+void UIFormEntityEggSelect::TryEnterCore(bool isAdPay) {
+    const EggOrder order{parents, locks, Service(), control->EggHouse(), slotIndex};
+    const EggOrder::Outcome outcome = order.Place(isAdPay);
     if (outcome == EggOrder::Outcome::ShortOfMoney) return ShowAdHatchSelect();
     if (outcome == EggOrder::Outcome::Refused) return;
     UISystem::GetTip(GlobalSystem::String()._Text_UI_Egg_Success);

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "data/Enums.h"
+#include "engine/widgets/Dropdown.h"
 #include "frame/Prelude.h"
 #include "monsters/breeding/EggLocks.h"
 #include "monsters/breeding/EggParents.h"
@@ -25,8 +25,12 @@ public:
     // Repaints what depends on the balance and the membership.
     void RefreshState();
 
+    // Puts items into the bag and saves, showing nothing.
+    static void AddEggItem(const std::string& itemID, int count);
+
 private:
     using Drop = Ref<engine::Dropdown>;
+    using DropOption = engine::Dropdown::Option;
 
     // Any change of the parents frees every lock.
     void SetParents(SaveEntityPtr father, SaveEntityPtr mother);
@@ -34,24 +38,35 @@ private:
     void InitParentItem(int index, const SaveEntityPtr& save);
     void OnSelectParent(int index);
     void OnCancelParent(int index) { SetParent(index, nullptr); }
-    void RefreshAll();
+    // `resetDrop` frees every lock.
+    void RefreshAll(bool resetDrop);
     void RefreshParents();
-    void RefreshDrops();
+    void RefreshDrops(bool resetDrop);
     void RefreshChildPreview();
 
-    const Drop& DropOf(EggLock lock) const;
     void CacheDropSprites(const Drop& drop);
     const Sprite* GetDropSprite(const Drop& drop, size_t index) const;
     const Sprite* GetOptionSprite(const Drop& drop, const EggSelectOption& option, size_t index) const;
-    void InitOptionDrop(EggLock lock);
-    // Shows the entry that is in force, without raising an event.
-    void SetDropValue(EggLock lock);
-    void OnOptionDrop(EggLock lock, int newValue);
-    void SetLock(EggLock lock, int value);
+    static const Sprite* GetItemSprite(const std::string& itemID);
+    DropOption NewDropOption(const Drop& drop, const EggSelectOption& option, size_t index) const;
+    DropOption NewDropOption(const Drop& drop, const std::string& text, size_t index) const;
+    void FillDrop(const Drop& drop, std::vector<DropOption> entries, int value, Callback<int> call);
+    // The drop-down's handler ignores this change.
+    void SetDropValue(const Drop& drop, int value);
+
+    void InitOptionDrop(const Drop& drop, EggLock lock, Callback<int> call);
+    void OnGenderDrop(int value) { OnOptionDrop(DropGender, EggLock::Gender, value); }
+    void OnTalentMainDrop(int value) { OnOptionDrop(DropTalentMain, EggLock::TalentMain, value); }
+    void OnTalentDrop(int value) { OnOptionDrop(DropTalent, EggLock::Talent, value); }
+    void OnSkillDrop(int value) { OnOptionDrop(DropSkill, EggLock::Skill, value); }
+    void OnIndDrop(int value) { OnOptionDrop(DropInd, EggLock::Ind, value); }
+    void OnIndDrop2(int value) { OnOptionDrop(DropInd2, EggLock::Ind2, value); }
+    void OnOptionDrop(const Drop& drop, EggLock lock, int newValue);
+    void SetLock(const Drop& drop, EggLock lock, int value);
     void ShowUseItemSelect(const EggSelectOption& option, const Action& apply);
 
     void InitVipDrop();
-    void OnVipDrop(int) { RefreshVipInfo(); }
+    void OnVipDrop(int value);
     UIFormEggVipType GetVipType() const;
     EggService Service() const;
     void RefreshVipInfo();
@@ -59,6 +74,8 @@ private:
 
     void OnEnter() { TryEnter(false); }
     void TryEnter(bool isAdPay);
+    void TryEnterCore(bool isAdPay);
+    void SetEnterInteractable(bool value);
     void ShowAdHatchSelect();
 
     std::vector<Ref<UIFormEntityEggSelectItem>> Items;  // father, mother
@@ -70,7 +87,11 @@ private:
     Ref<UIFormEntityEgg> control;
     int slotIndex = -1;
     EggParents parents;
-    std::optional<EggLocks> locks;  // from Init on
+    EggLocks locks{parents};
+    int vipIndex = 0;
+    bool isEntering = false;
+    bool isRefreshDrop = false;  // the panel itself is setting a drop-down
     std::map<const engine::Dropdown*, std::vector<const Sprite*>> dropDefaultSprites;
+    bool hasTextDDDefaultColor = false;
     Color textDDDefaultColor;
 };

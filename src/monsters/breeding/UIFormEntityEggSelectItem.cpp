@@ -11,15 +11,31 @@
 #include "monsters/breeding/BreedingTexts.h"
 #include "monsters/breeding/EggInheritance.h"
 #include "monsters/breeding/UIFormEntityEggSelectRows.h"
+#include "ui/parts/Slots.h"
 
 namespace {
 
-bool IsIndMax(int value) {
-    return value >= GlobalSystem::Data().Entity_Indvi_Max;
+std::string GetIndValue(const SaveEntity& save, DataEntityType stat) {
+    return std::to_string(save.GetIndDataInt(stat));
 }
 
-std::string GetIndRange(int least, int most) {
+bool IsIndMax(const SaveEntity& save, DataEntityType stat) {
+    return save.GetIndDataInt(stat) >= GlobalSystem::Data().Entity_Indvi_Max;
+}
+
+std::string GetIndRange(const EggParents& parents, DataEntityType stat) {
+    const auto [least, most] = parents.GetIndBounds(stat);
     return least == most ? std::to_string(least) : Format("{0}-{1}", least, most);
+}
+
+bool IsIndRangeMax(const EggParents& parents, DataEntityType stat) {
+    return IsIndMax(*parents.father, stat) || IsIndMax(*parents.mother, stat);
+}
+
+const char* GetSelectCaption(const SaveEntityPtr& save, bool isSelected, bool canSelect) {
+    if (!save) return "空";
+    if (isSelected) return "已选择";
+    return canSelect ? "切换" : "不可选";
 }
 
 // Empty beyond the list's end.
@@ -46,37 +62,81 @@ void UIFormEntityEggSelectItem::Bind(engine::Binder& bind) {
     bind.Optional("TFEmpty", TFEmpty);
 }
 
-void UIFormEntityEggSelectItem::Init(const SaveEntityPtr& save) {
+void UIFormEntityEggSelectItem::Init(const SaveEntityPtr& save, bool isSelected, bool canSelect) {
     if (!save) return Recycle();
-    InitInfo(Format("{0} Lv{1}", save->Name(), save->Level), save->Data(), save->TypeGender(), save->Icon());
+    InitButton(save, isSelected, canSelect);
+    InitInfo(*save);
     InitInds(*save);
-    InitSkills(save->Skills, false);
-    InitTalents(save->Talent(), save->Talents, false);
+    InitSkills(*save);
+    InitTalentMain(*save);
+    InitTalents(*save);
+}
+
+void UIFormEntityEggSelectItem::InitButton(const SaveEntityPtr& save, bool isSelected, bool canSelect) {
+    Mathu::RemoveButton(ButtonSelect);
+    if (ButtonSelect) ButtonSelect->SetInteractable(save && canSelect && !isSelected);
+    slots::SetText(TextSelect, GetSelectCaption(save, isSelected, canSelect));
+}
+
+void UIFormEntityEggSelectItem::InitInfo(SaveEntity& save) {
+    ShowInfo(Format("{0} Lv{1}", save.Name(), save.Level), save.Data(), save.TypeGender(), save.Icon());
+}
+
+void UIFormEntityEggSelectItem::InitInds(const SaveEntity& save) {
+    for (const DataEntityType stat : EntityStats) {
+        Inds.at(StatIndex(stat))
+            ->Init(breeding::GetIndName(stat), GetIndValue(save, stat), IsIndMax(save, stat), false);
+    }
+}
+
+void UIFormEntityEggSelectItem::InitSkills(const SaveEntity& save) {
+    ShowSkills(save.Skills, false);
+}
+
+void UIFormEntityEggSelectItem::InitTalentMain(SaveEntity& save) {
+    TalentMain->InitTalent(save.Talent(), false);
+}
+
+void UIFormEntityEggSelectItem::InitTalents(const SaveEntity& save) {
+    ShowTalents(save.Talents, false);
 }
 
 void UIFormEntityEggSelectItem::InitPreview(const EggParents& parents, const EggInheritance& child) {
-    const DataEntity* species = child.GetChildPreviewData();
-    if (!species || !parents.CanBreedParents(false)) return Recycle();
+    const DataEntity* childData = child.GetChildPreviewData();
+    if (!childData || !parents.CanBreedParents(false)) return Recycle();
     const Ids talentIDs = child.GetPreviewTalentIDs();
-    InitInfo(species->Name + " 预览", *species, child.GetPreviewGender(), species->GetIcon(IsPreviewStar(talentIDs)));
+    InitButton(parents.father, true, false);
+    InitPreviewInfo(*childData, child.GetPreviewGender(), talentIDs);
     InitPreviewInds(parents, child.GetPreviewIndTypes());
-    InitSkills({child.GetPreviewSkillID()}, true);
-    InitTalents(child.GetPreviewTalentMainID(), talentIDs, true);
+    InitPreviewSkills(child.GetPreviewSkillID());
+    InitPreviewTalentMain(child.GetPreviewTalentMainID());
+    InitPreviewTalents(talentIDs);
 }
 
-void UIFormEntityEggSelectItem::Recycle() {
-    ShowFilled(false);
-    TextName->SetText("空");
-    TextEgg->SetText("");
-    ImageIcon->SetSprite(nullptr);
-    ImageGen->SetSprite(nullptr);
-    for (const auto& row : Inds) row->Recycle();
-    for (const auto& row : Skills) row->Recycle();
-    TalentMain->Recycle();
-    for (const auto& row : Talents) row->Recycle();
+void UIFormEntityEggSelectItem::InitPreviewInfo(const DataEntity& childData, DataEntityGenderType gender,
+                                                const Ids& talentIDs) {
+    ShowInfo(childData.Name + " 预览", childData, gender, childData.GetIcon(IsPreviewStar(talentIDs)));
 }
 
-void UIFormEntityEggSelectItem::InitInfo(const std::string& name, const DataEntity& species,
+void UIFormEntityEggSelectItem::InitPreviewInds(const EggParents& parents,
+                                                const std::vector<DataEntityType>& lockIndTypes) {
+    for (const DataEntityType stat : EntityStats) {
+        const bool isLock = std::ranges::count(lockIndTypes, stat) > 0;
+        const std::string value =
+            isLock ? std::to_string(parents.GetBestParentIndValue(stat)) : GetIndRange(parents, stat);
+        Inds.at(StatIndex(stat))->Init(breeding::GetIndName(stat), value, IsIndRangeMax(parents, stat), isLock);
+    }
+}
+
+void UIFormEntityEggSelectItem::InitPreviewTalentMain(const std::string& talentID) {
+    TalentMain->InitTalent(talentID, true);
+}
+
+bool UIFormEntityEggSelectItem::IsPreviewStar(const Ids& talentIDs) {
+    return EggInheritance::HasTalent(talentIDs, GlobalSystem::Data().Entity_Data_Star_ID);
+}
+
+void UIFormEntityEggSelectItem::ShowInfo(const std::string& name, const DataEntity& species,
                                          DataEntityGenderType gender, const Sprite* icon) {
     ShowFilled(true);
     TextName->SetText(name);
@@ -90,29 +150,11 @@ void UIFormEntityEggSelectItem::InitGender(DataEntityGenderType type) {
     ImageGen->SetSprite(index < SpriteGens.size() ? SpriteGens[index] : nullptr);
 }
 
-void UIFormEntityEggSelectItem::InitInds(const SaveEntity& save) {
-    for (const DataEntityType stat : EntityStats) {
-        const int value = save.GetIndDataInt(stat);
-        Inds.at(StatIndex(stat))->Init(breeding::GetIndName(stat), std::to_string(value), IsIndMax(value), false);
-    }
-}
-
-void UIFormEntityEggSelectItem::InitPreviewInds(const EggParents& parents,
-                                                const std::vector<DataEntityType>& lockIndTypes) {
-    for (const DataEntityType stat : EntityStats) {
-        const auto [least, most] = parents.GetIndBounds(stat);
-        const bool isLock = std::ranges::count(lockIndTypes, stat) > 0;
-        const std::string range = GetIndRange(isLock ? most : least, most);
-        Inds.at(StatIndex(stat))->Init(breeding::GetIndName(stat), range, IsIndMax(most), isLock);
-    }
-}
-
-void UIFormEntityEggSelectItem::InitSkills(const Ids& skillIDs, bool isInherit) {
+void UIFormEntityEggSelectItem::ShowSkills(const Ids& skillIDs, bool isInherit) {
     for (size_t i = 0; i < Skills.size(); ++i) Skills[i]->InitSkill(IdAt(skillIDs, i), isInherit);
 }
 
-void UIFormEntityEggSelectItem::InitTalents(const std::string& talentMainID, const Ids& talentIDs, bool isInherit) {
-    TalentMain->InitTalent(talentMainID, isInherit);
+void UIFormEntityEggSelectItem::ShowTalents(const Ids& talentIDs, bool isInherit) {
     for (size_t i = 0; i < Talents.size(); ++i) Talents[i]->InitTalent(IdAt(talentIDs, i), isInherit);
 }
 
@@ -121,6 +163,36 @@ void UIFormEntityEggSelectItem::ShowFilled(bool isFilled) {
     Mathu::SetActive(TFEmpty, !isFilled);
 }
 
-bool UIFormEntityEggSelectItem::IsPreviewStar(const Ids& talentIDs) {
-    return std::ranges::count(talentIDs, GlobalSystem::Data().Entity_Data_Star_ID) > 0;
+void UIFormEntityEggSelectItem::Recycle() {
+    ShowFilled(false);
+    TextName->SetText("空");
+    TextEgg->SetText("");
+    InitButton(nullptr, false, false);
+    Mathu::SetActive(ButtonCancel, false);
+    ImageIcon->SetSprite(nullptr);
+    RecycleGender();
+    RecycleInds();
+    RecycleSkills();
+    RecycleTalentMain();
+    RecycleTalents();
+}
+
+void UIFormEntityEggSelectItem::RecycleGender() {
+    ImageGen->SetSprite(nullptr);
+}
+
+void UIFormEntityEggSelectItem::RecycleInds() {
+    for (const auto& row : Inds) row->Recycle();
+}
+
+void UIFormEntityEggSelectItem::RecycleSkills() {
+    for (const auto& row : Skills) row->Recycle();
+}
+
+void UIFormEntityEggSelectItem::RecycleTalentMain() {
+    TalentMain->Recycle();
+}
+
+void UIFormEntityEggSelectItem::RecycleTalents() {
+    for (const auto& row : Talents) row->Recycle();
 }

@@ -17,7 +17,7 @@ class UIFormEntityEggSelectItem : public engine::Component {
 public:
     void Bind(engine::Binder& bind) override;
     // Without a monster the card is cleared.
-    void Init(const SaveEntityPtr& save);
+    void Init(const SaveEntityPtr& save, bool isSelected = false, bool canSelect = true);
     // So it is for parents that cannot breed.
     void InitPreview(const EggParents& parents, const EggInheritance& child);
     void Recycle();
@@ -29,14 +29,32 @@ public:
 private:
     using Ids = std::vector<std::string>;
 
-    void InitInfo(const std::string& name, const DataEntity& species, DataEntityGenderType gender, const Sprite* icon);
-    void InitGender(DataEntityGenderType type);
+    void InitButton(const SaveEntityPtr& save, bool isSelected, bool canSelect);
+    void InitInfo(SaveEntity& save);
     void InitInds(const SaveEntity& save);
+    void InitSkills(const SaveEntity& save);
+    void InitTalentMain(SaveEntity& save);
+    void InitTalents(const SaveEntity& save);
+
+    void InitPreviewInfo(const DataEntity& childData, DataEntityGenderType gender, const Ids& talentIDs);
     void InitPreviewInds(const EggParents& parents, const std::vector<DataEntityType>& lockIndTypes);
-    void InitSkills(const Ids& skillIDs, bool isInherit);
-    void InitTalents(const std::string& talentMainID, const Ids& talentIDs, bool isInherit);
-    void ShowFilled(bool isFilled);
+    void InitPreviewSkills(const std::string& skillID) { ShowSkills({skillID}, true); }
+    void InitPreviewTalentMain(const std::string& talentID);
+    void InitPreviewTalents(const Ids& talentIDs) { ShowTalents(talentIDs, true); }
     static bool IsPreviewStar(const Ids& talentIDs);
+
+    void ShowInfo(const std::string& name, const DataEntity& species, DataEntityGenderType gender, const Sprite* icon);
+    void InitGender(DataEntityGenderType type);
+    // Rows beyond the list show as unknown.
+    void ShowSkills(const Ids& skillIDs, bool isInherit);
+    void ShowTalents(const Ids& talentIDs, bool isInherit);
+    void ShowFilled(bool isFilled);
+
+    void RecycleGender();
+    void RecycleInds();
+    void RecycleSkills();
+    void RecycleTalentMain();
+    void RecycleTalents();
 
     Ref<engine::Text> TextName, TextEgg;
     Ref<engine::Image> ImageIcon, ImageGen;

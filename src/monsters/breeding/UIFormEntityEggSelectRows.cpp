@@ -1,7 +1,7 @@
 #include "monsters/breeding/UIFormEntityEggSelectRows.h"
 
 #include "engine/widgets/Text.h"
-#include "monsters/breeding/BreedingTexts.h"
+#include "monsters/ScreenHelpers.h"
 
 void UIFormEntityEggSelectIndItem::Bind(engine::Binder& bind) {
     bind("TextName", TextName);
@@ -11,10 +11,14 @@ void UIFormEntityEggSelectIndItem::Bind(engine::Binder& bind) {
 }
 
 void UIFormEntityEggSelectIndItem::Init(const std::string& Info, const std::string& Value, bool isMax, bool isLock) {
-    if (!defaultColor) defaultColor = TextValue->Tint();
+    CacheDefaultColor();
     TextName->SetText(Info);
     TextValue->SetText(Value);
-    TextValue->SetTint(isLock ? ColorLock : isMax ? ColorMax : *defaultColor);
+    TextValue->SetTint(isLock ? ColorLock : isMax ? ColorMax : defaultColor);
+}
+
+void UIFormEntityEggSelectIndItem::CacheDefaultColor() {
+    if (!std::exchange(hasDefaultColor, true)) defaultColor = TextValue->Tint();
 }
 
 void EggNameRow::Bind(engine::Binder& bind) {
@@ -23,17 +27,21 @@ void EggNameRow::Bind(engine::Binder& bind) {
 }
 
 void EggNameRow::Init(const std::string& Info, bool isInherit) {
-    if (!defaultColor) defaultColor = TextName->Tint();
+    CacheDefaultColor();
     TextName->SetText(Info);
-    TextName->SetTint(isInherit ? ColorInherit : *defaultColor);
+    TextName->SetTint(isInherit ? ColorInherit : defaultColor);
+}
+
+void EggNameRow::CacheDefaultColor() {
+    if (!std::exchange(hasDefaultColor, true)) defaultColor = TextName->Tint();
 }
 
 void UIFormEntityEggSelectSkillItem::InitSkill(const std::string& skillID, bool isInherit) {
     if (skillID.empty()) return InitUnknown();
-    Init(breeding::GetSkillName(skillID), isInherit);
+    Init(screens::GetSkillName(skillID), isInherit);
 }
 
 void UIFormEntityEggSelectTalentItem::InitTalent(const std::string& talentID, bool isInherit) {
     if (talentID.empty()) return InitUnknown();
-    Init(breeding::GetTalentName(talentID), isInherit);
+    Init(screens::GetTalentName(talentID), isInherit);
 }

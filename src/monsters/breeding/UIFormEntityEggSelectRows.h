@@ -2,8 +2,6 @@
 // locked or inherited; otherwise a row keeps the colour of its template.
 #pragma once
 
-#include <optional>
-
 #include "frame/Prelude.h"
 #include "ui/Fwd.h"
 
@@ -14,10 +12,13 @@ public:
     void Recycle() { Init("-", "-", false, false); }
 
 private:
+    void CacheDefaultColor();
+
     Ref<engine::Text> TextName, TextValue;
     Color ColorMax{0, 1, 0, 1};
     Color ColorLock{1, 0.92156863f, 0.015686275f, 1};
-    std::optional<Color> defaultColor;
+    bool hasDefaultColor = false;
+    Color defaultColor;
 };
 
 // What the skill and talent rows share: one name.
@@ -29,9 +30,12 @@ public:
     void Recycle() { Init("-", false); }
 
 private:
+    void CacheDefaultColor();
+
     Ref<engine::Text> TextName;
     Color ColorInherit{0, 1, 0, 1};
-    std::optional<Color> defaultColor;
+    bool hasDefaultColor = false;
+    Color defaultColor;
 };
 
 class UIFormEntityEggSelectSkillItem : public EggNameRow {

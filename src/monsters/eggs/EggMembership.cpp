@@ -84,9 +84,3 @@ std::string EggMembership::GetLeftTimeText(Tier type, const SaveEggHousePtr& hou
     if (type == Tier::None) return GlobalSystem::String()._Text_UI_Egg_Member_Time_Long;
     return GetTimeInfo(GetLeftHour(type, house));
 }
-
-std::string EggMembership::GetNowInfo(const SaveEggHousePtr& house) {
-    const Tier type = GetNowMemberType(house);
-    return Format(GlobalSystem::String()._Text_UI_Egg_Member_Now, GetName(type), GetLeftTimeText(type, house),
-                  GetUnlockSlotCount(house), GetNowDiscountShow(house));
-}

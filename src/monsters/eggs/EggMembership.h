@@ -34,6 +34,4 @@ public:
 
     static std::string GetTimeInfo(int hour);
     static std::string GetLeftTimeText(Tier type, const SaveEggHousePtr& house = GetDefaultHouse());
-    // The running tier with its time left, its slots and its discount, a line each.
-    static std::string GetNowInfo(const SaveEggHousePtr& house);
 };

@@ -66,6 +66,12 @@ SaveEggList UIFormEntityEgg::Eggs() const {
     return GlobalCache::Data().GetEggs(eggHouseID);
 }
 
+std::string UIFormEntityEgg::GetMemberInfo() const {
+    const UIFormEggMemberType type = GetNowMemberType();
+    return Format(GlobalSystem::String()._Text_UI_Egg_Member_Now, GetMemberName(type), GetLeftTimeText(type),
+                  GetUnlockSlotCount(), GetNowDiscountShow());
+}
+
 void UIFormEntityEgg::RefreshState() {
     RefreshTitle();
     RefreshGold();
@@ -85,7 +91,7 @@ void UIFormEntityEgg::RefreshGold() {
 }
 
 void UIFormEntityEgg::RefreshMemberInfo() {
-    slots::SetText(TextInfo, EggMembership::GetNowInfo(EggHouse()));
+    slots::SetText(TextInfo, GetMemberInfo());
 }
 
 void UIFormEntityEgg::InitItems() {

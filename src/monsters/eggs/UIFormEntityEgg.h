@@ -26,7 +26,18 @@ public:
     SaveEggList Eggs() const;
     SaveEggPtr GetEgg(int slotIndex) const { return eggs::GetEgg(Eggs(), slotIndex); }
     SaveEggList GetActiveEggs() const { return eggs::GetEggs(Eggs()); }
+
+    // The terms of this house's membership.
     int GetUnlockSlotCount() const { return EggMembership::GetUnlockSlotCount(EggHouse()); }
+    int GetNowDiscount() const { return EggMembership::GetNowDiscount(EggHouse()); }
+    int GetNowDiscountShow() const { return EggMembership::GetNowDiscountShow(EggHouse()); }
+    UIFormEggMemberType GetNowMemberType() const { return EggMembership::GetNowMemberType(EggHouse()); }
+    std::string GetLeftTimeText(UIFormEggMemberType type) const {
+        return EggMembership::GetLeftTimeText(type, EggHouse());
+    }
+    static std::string GetMemberName(UIFormEggMemberType type) { return EggMembership::GetName(type); }
+    // The running tier with its time left, its slots and its discount, a line each.
+    std::string GetMemberInfo() const;
 
     // Opens the breeding panel on a slot.
     void OpenSelect(int slotIndex);

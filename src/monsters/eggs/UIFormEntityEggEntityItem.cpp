@@ -49,9 +49,11 @@ void UIFormEntityEggEntityItem::RefreshProg() {
 }
 
 void UIFormEntityEggEntityItem::RefreshProgColor(bool isFull) {
-    const Ref<engine::Image> fill = SliderProg->FillImage();
-    if (!colorProgNormal) colorProgNormal = fill->Tint();
-    fill->SetTint(isFull ? ColorProgFull : *colorProgNormal);
+    if (!std::exchange(isInitProgColor, true)) {
+        progGraphic = SliderProg->FillImage();
+        colorProgNormal = progGraphic->Tint();
+    }
+    progGraphic->SetTint(isFull ? ColorProgFull : colorProgNormal);
 }
 
 void UIFormEntityEggEntityItem::RefreshIcon(const Sprite* icon) {

@@ -2,8 +2,6 @@
 // once a day; a floating text gives the egg's answer.
 #pragma once
 
-#include <optional>
-
 #include "data/Fwd.h"
 #include "frame/Prelude.h"
 #include "ui/Fwd.h"
@@ -53,5 +51,7 @@ private:
     Ref<UIFormEntityEgg> control;
     SaveEggPtr save;
     bool isTouching = false;
-    std::optional<Color> colorProgNormal;
+    Ref<engine::Image> progGraphic;  // the bar's fill
+    Color colorProgNormal;
+    bool isInitProgColor = false;
 };

@@ -15,7 +15,7 @@ void UIFormEntityEggItem::Bind(engine::Binder& bind) {
     bind.Optional("TextTime", TextTime);
     bind.Optional("TextGet", TextGet);
     bind.Optional("ImageIcon", ImageIcon);
-    bind("ImageGet", ImageGet);
+    bind.Optional("ImageGet", ImageGet);
     bind("ButtonGet", ButtonGet);
     bind("ButtonPut", ButtonPut);
     bind("ColorGet", ColorGet);
@@ -25,8 +25,11 @@ void UIFormEntityEggItem::Bind(engine::Binder& bind) {
 void UIFormEntityEggItem::Init(Ref<UIFormEntityEgg> form, int slot, SaveEggPtr egg, bool isLock) {
     control = form;
     slotIndex = slot;
-    save = std::move(egg);
+    Init(std::move(egg), isLock);
+}
 
+void UIFormEntityEggItem::Init(SaveEggPtr egg, bool isLock) {
+    save = std::move(egg);
     const Page page = eggs::IsLive(save) ? Page::Egg : isLock ? Page::Locked : Page::Free;
     for (int i = 0; i < std::ssize(TFs); ++i) TFs[i]->SetActive(i == ToInt(page));
     InitButtons(page);
@@ -42,7 +45,7 @@ void UIFormEntityEggItem::InitButtons(Page page) {
     Mathu::AddButton(ButtonGet, {this, isWaiting ? &UIFormEntityEggItem::OnCancelSelect : &UIFormEntityEggItem::OnGet});
 
     const GlobalConfigString& text = GlobalSystem::String();
-    ImageGet->SetTint(screens::ColorAt(ColorGet, GetGetColorIndex(isEgg)));
+    if (const auto image = GetImageGet()) image->SetTint(screens::ColorAt(ColorGet, GetGetColorIndex(isEgg)));
     slots::SetText(TextGet, isWaiting ? text._Text_UI_Egg_Slot_Cancel : text._Text_UI_Egg_Slot_Get);
 }
 
@@ -62,6 +65,10 @@ void UIFormEntityEggItem::InitContent(Page page) {
 int UIFormEntityEggItem::GetGetColorIndex(bool isEgg) const {
     if (!isEgg) return 0;
     return save->IsReady() ? 1 : 2;
+}
+
+Ref<engine::Image> UIFormEntityEggItem::GetImageGet() const {
+    return ImageGet ? ImageGet : ButtonGet->GetNode().GetInChildren<engine::Image>();
 }
 
 std::string UIFormEntityEggItem::GetEggName(const SaveEntityPtr& child) {

@@ -11,8 +11,9 @@ class UIFormEntityEgg;
 class UIFormEntityEggItem : public engine::Component {
 public:
     void Bind(engine::Binder& bind) override;
-    // A slot that holds an egg never shows as locked.
     void Init(Ref<UIFormEntityEgg> form, int slot, SaveEggPtr egg, bool isLock);
+    // A slot that holds an egg never shows as locked.
+    void Init(SaveEggPtr egg, bool isLock);
 
 private:
     enum class Page { Free, Egg, Locked };
@@ -20,6 +21,7 @@ private:
     void InitButtons(Page page);
     void InitContent(Page page);
     int GetGetColorIndex(bool isEgg) const;
+    Ref<engine::Image> GetImageGet() const;
     static std::string GetEggName(const SaveEntityPtr& child);
 
     void OnPut();

@@ -1,8 +1,8 @@
 #include "monsters/picker/MonsterSummary.h"
 
-#include "data/DataSystem.h"
 #include "data/Format.h"
 #include "data/monster/SaveEntity.h"
+#include "data/records/DataEntity.h"
 #include "monsters/ScreenHelpers.h"
 
 namespace {
@@ -16,21 +16,6 @@ constexpr int MostNames = 4;
 std::string GetGenderName(DataEntityGenderType type) {
     if (type == DataEntityGenderType::Man) return "雄性";
     return type == DataEntityGenderType::Woman ? "雌性" : "无性别";
-}
-
-// The identifier stands in for a record that is missing or has no name.
-template <class Record>
-std::string NameIn(const RecordTable<Record>& table, const std::string& id) {
-    const Record* record = table.ValueOr(id, nullptr);
-    return record && !record->Name.empty() ? record->Name : id;
-}
-
-std::string GetSkillName(const std::string& id) {
-    return NameIn(DataSystem::DictSkill(), id);
-}
-
-std::string GetTalentName(const std::string& id) {
-    return NameIn(DataSystem::DictTalent(), id);
 }
 
 void AppendNames(std::string& text, const std::vector<std::string>& ids, std::string (*getName)(const std::string&),
@@ -57,9 +42,9 @@ std::string InfoText(const SaveEntity& save) {
     for (size_t k = 0; k < IndTypes.size(); ++k)
         text += Format("{0}：{1}\n", IndNames[k], save.GetIndDataInt(IndTypes[k]));
     text += "\n技能：\n";
-    AppendNames(text, save.Skills, GetSkillName, MostNames);
+    AppendNames(text, save.Skills, screens::GetSkillName, MostNames);
     text += "\n天赋：\n";
-    AppendNames(text, save.Talents, GetTalentName, MostNames);
+    AppendNames(text, save.Talents, screens::GetTalentName, MostNames);
     return text;
 }
 
