@@ -157,7 +157,10 @@ void Text::Draw(DrawList& list, const Placement& placement) {
 
 void Text::DrawGlyphs(DrawList& list, const Placement& placement, Vec2 origin, bool asOutline) {
     const TextLayout& layout = Lines();
-    const Color fade = placement.tint.WithAlpha(placement.tint.a * Alpha() * (placement.isGreyed ? GreyedAlpha : 1));
+    float alpha = placement.tint.a * Alpha();
+    // An outline lies under the whole glyph and would show through a fading one as a smudge, so it fades sooner.
+    if (asOutline) alpha *= alpha * alpha;
+    const Color fade = placement.tint.WithAlpha(alpha * (placement.isGreyed ? GreyedAlpha : 1));
     const Color plain = Tint().WithAlpha(1);
     for (const TextLayout::Line& line : layout.Lines()) {
         const Rect box = Rect::FromCorners(origin + line.box.Min(), origin + line.box.Max());
