@@ -1,5 +1,6 @@
 #include <map>
 
+#include "battle/scene/TrainerFigure.h"
 #include "content-check/Rules.h"
 #include "data/config/GlobalSystem.h"
 #include "data/monster/SaveEntity.h"
@@ -24,6 +25,7 @@ bool Offers(const DataMap& map, const DataMapItem& node, LevelType kind) {
 
 void CheckNode(const Report& at, const DataMap& map, const DataMapItem& node) {
     at.RequireDisplayID(node.ID);
+    at.RequirePicture(node.Icon, "Icon");
     at.Require(node.IsGo(), "a node has the Type GO");
     for (const std::string& stage : node.Values) at.Names("stage", map.ItemEvents, stage);
     // A gate sends the player back to the node before, and a jump leaves none.
@@ -67,6 +69,8 @@ void CheckPassage(const Report& at, const DataMapItem& stage) {
 }
 
 void CheckStage(const Report& at, const DataMap& map, const DataMapItem& stage) {
+    at.RequirePicture(stage.Icon, "Icon");
+    if (stage.IsNPC()) at.RequirePicture(TrainerFigure::LegsOf(stage.Icon), "the trainer's legs");
     const auto namesEach = [&](std::string_view kind, const auto& entries) {
         at.Require(!stage.Values.empty(), fmt::format("names no {}", kind));
         for (const std::string& id : stage.Values) at.Names(kind, entries, id);

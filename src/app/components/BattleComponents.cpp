@@ -18,6 +18,7 @@
 #include "battle/scene/SceneControl.h"
 #include "battle/scene/SceneRendererControl.h"
 #include "battle/scene/SceneUIControl.h"
+#include "battle/scene/TrainerFigure.h"
 #include "battle/spawns/EntitySpawn.h"
 #include "battle/spawns/EntitySpawnCollider.h"
 #include "engine/resources/Templates.h"
@@ -26,6 +27,7 @@ using engine::Templates;
 
 void RegisterBattleComponents() {
     Templates::Register<SceneControl, SceneCombatControl, SceneEnemyRefreshControl, SceneUIControl>();
+    Templates::Register<TrainerFigure>();
     Templates::Register<SceneRendererControl, SceneRendererData, CombatKillBox, PlayerControl, CameraControl>();
     Templates::Register<EntityEnemy, EntityCollider, EntityComponentTip, EntityHPBase>();
     Templates::Register<EntityComponentAI, AICombatPlayer, EntityItem, EntityItemHulu>();

@@ -6,6 +6,7 @@
 #include "battle/fighter/EntityBase.h"
 #include "battle/scene/PlayerControl.h"
 #include "battle/scene/SceneControl.h"
+#include "battle/scene/TrainerFigure.h"
 #include "data/DataSystem.h"
 #include "data/GlobalCache.h"
 #include "data/config/GlobalSystem.h"
@@ -36,8 +37,8 @@ SaveEntityPtr NewTrainerEntity(const DataMap& map, const DataMapNPC& npc, const 
     return save;
 }
 
-void ShowOpponent(bool isShown) {
-    SceneControl::instance->PlayerTFs.at(ToInt(EntityTeamType::TeamB))->SetActive(isShown);
+Ref<Node> Opponent() {
+    return SceneControl::instance->PlayerTFs.at(ToInt(EntityTeamType::TeamB));
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ void SceneCombatControl::Inited() {
         case LevelType::Secret: InitCombatSceret(); break;
         default: break;
     }
-    ShowOpponent(static_cast<bool>(AI));
+    Opponent()->SetActive(static_cast<bool>(AI));
     if (AI) BattleScreens::Get().OnShowNPC();
 }
 
@@ -135,6 +136,7 @@ void SceneCombatControl::InitCombatNPC() {
         }
     }
     InitOpponent(std::move(team));
+    Opponent()->Get<TrainerFigure>()->Wear(map.Now()->Icon);
     if (!levels.empty()) AI->InitNPCItem(static_cast<float>(levels.back()));
 }
 
