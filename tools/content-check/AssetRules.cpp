@@ -1,6 +1,7 @@
 #include "content-check/Rules.h"
 #include "data/config/GlobalSystem.h"
 #include "engine/render/Font.h"
+#include "engine/render/PictureFile.h"
 #include "engine/resources/Templates.h"
 #include "frame/PathData.h"
 
@@ -28,7 +29,8 @@ void CheckBuffIcons(const Report& at) {
 }
 
 void CheckSounds(const Report& at) {
-    std::vector<std::string> sounds = {"UI/按键", "UI/升级", "UI/失败", "UI/葫芦摇晃", "UI/葫芦成功"};
+    std::vector<std::string> sounds = {"UI/按键",     "UI/升级", "UI/失败", "UI/葫芦摇晃",
+                                       "UI/葫芦成功", "UI/孵化", "Die/倒下"};
     for (const std::string family : {"通用", "火", "水", "草", "风", "土", "金", "冰", "暗", "光", "电"}) {
         sounds.insert(sounds.end(), {"Shoot/发射-" + family, "Shoot/命中-" + family});
     }
@@ -39,12 +41,29 @@ void CheckSounds(const Report& at) {
     }
 }
 
+// A variant counts as used with its drawing.
+void CheckPicturesAreUsed(const Report& at) {
+    const std::string_view namedByCode[] = {"Sprite/FX/", "Sprite/Portrait/Legs", "UI/Sprite/AppIcon",
+                                            "UI/Sprite/Buff/", "UI/Sprite/Skin/Stage"};
+    std::string sources;
+    for (const char* kind : {".xml", ".json"}) {
+        for (const std::string& path : Resources::List("", kind))
+            sources += Resources::ReadText(path, kind).value_or("");
+    }
+    for (const std::string& path : Resources::List("", engine::PictureFile::Extension)) {
+        if (std::ranges::any_of(namedByCode, [&](std::string_view start) { return path.starts_with(start); })) continue;
+        at.Require(sources.find(path.substr(0, path.rfind('_'))) != std::string::npos,
+                   "nothing uses the picture " + path);
+    }
+}
+
 }  // namespace
 
 void CheckAssets(const Report& report) {
     BuildTemplates(report);
     CheckBuffIcons(report);
     CheckSounds(report);
+    CheckPicturesAreUsed(report);
 }
 
 void CheckGlyphs(const Report& report, const std::filesystem::path& folder) {

@@ -4,6 +4,7 @@
 #include "data/player/PlayerSystem.h"
 #include "data/records/DataMap.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "frame/audio/AudioSystem.h"
@@ -31,6 +32,7 @@ void UIFormMap::Bind(engine::Binder& bind) {
     bind("TextMapName", TextMapName);
     bind("TextBasic", TextBasic);
     bind("TextDetail", TextDetail);
+    bind("Scroll", Scroll);
     bind("TFTip", TFTip);
     bind("PrefItem", PrefItem);
     bind("PrefItemLine", PrefItemLine);
@@ -82,6 +84,7 @@ void UIFormMap::InitPathItems() {
 
     const auto nodes = map ? MapLayout::GetNodeDict(*map) : MapLayout::NodeTable{};
     if (nodes.Count() == 0) return SetContentSize(2.0f * ItemPadding);
+    if (const Sprite* own = engine::Resources::FindSprite("Sprite/Scenery/舆图_" + map->ID)) Scroll->SetSprite(own);
     if (nodes.Contains(GlobalCache::LevelNode())) PlayerSystem::SetMapNodeTouched(map->ID, GlobalCache::LevelNode());
     DrawPathItems(nodes, MapLayout::BuildNodePositions(nodes));
 }

@@ -37,7 +37,8 @@ private:
     std::vector<Ref<engine::Button>> Buttons;  // their tabs
     std::vector<Ref<Node>> TFChosen;           // the mark of each tab whose page is open
     Ref<engine::Text> TextMapName, TextBasic, TextDetail;
-    Ref<Node> TFTip;  // marks a task in a place not visited yet
+    Ref<engine::Image> Scroll;  // the parchment, which a map may have in colours of its own
+    Ref<Node> TFTip;            // marks a task in a place not visited yet
     Ref<UIFormMapItem> PrefItem;
     Ref<UIFormMapLineItem> PrefItemLine;
     Ref<Node> TFMap;  // within a scroll view's content; holds the templates and the marker
