@@ -1,6 +1,7 @@
 #include "battle/ai/AIThinkSkill.h"
 
 #include "data/DataSystem.h"
+#include "data/monster/SaveEntityControl.h"
 
 AIThinkSkill::AIThinkSkill(const DataSkill& skill)
     : Data(skill), Cache(*DataSystem::GetSkillCache(&skill)), Number(Cache.Number) {}
@@ -17,7 +18,7 @@ void AIThinkSkill::BindTarget(const Fighter& enemy) {
 }
 
 bool AIThinkSkill::IsTargetRequired() const {
-    return Cache.TypeEff != DataEffectType::Cure && Cache.TypeEff != DataEffectType::Buff;
+    return SaveEntityControl::IsCombatSkill(Data);
 }
 
 bool AIThinkSkill::IsMeleeSkill() const {

@@ -40,8 +40,9 @@ void EntityBulletBase::InitData() {
     speedNow = speedNowValue = timerSkill = boomDelayTimer = 0;
     isBoomDelay = hasSpawned = false;
     IsControl = true;
-    StepTimer = SkillCache->DistanceValue;
+    StepTimer = DistanceValue();
     hpBullet = GetBulletHP();
+    IDHit = SkillLook::HitID(*SkillCache);
     IDFollow = SkillLook::TrailID(*SkillCache);
 }
 
@@ -57,7 +58,7 @@ void EntityBulletBase::InitComponent() {
 }
 
 bool EntityBulletBase::IsStock() const {
-    return !DataSkill::HasConfigValue(SkillCache->IDBullet);
+    return !DataSkill::HasConfigValue(IDBullet());
 }
 
 void EntityBulletBase::InitShot() const {
@@ -73,7 +74,7 @@ int EntityBulletBase::GetBulletHP() const {
 void EntityBulletBase::SetPositionAndRotation(Vec2 position, float rotation) {
     moveEnd = position;
     rotateEnd = rotation;
-    moveDirection = engine::Direction(rotation);
+    moveDirection = GetDirection(rotation);
     Place();
     if (IsFollow) InitFollow();
 }
@@ -110,7 +111,7 @@ void EntityBulletBase::VSMove() {
         timerSkill -= spacing;
         OrderHurt();
     }
-    speedNow = Mathc::Limit(speedNow + SkillCache->SpeedR * Step, 0.0f, SkillCache->Speed);
+    speedNow = Mathc::Limit(speedNow + SpeedR() * Step, 0.0f, Speed());
     speedNowValue = speedNow * Step;
     StepTimer -= speedNowValue;
 
@@ -121,11 +122,11 @@ void EntityBulletBase::VSMove() {
 }
 
 void EntityBulletBase::VSMoveBullet() {
-    if (SkillCache->Guided > 0 && IsEnemy()) {
+    if (Guided() > 0 && IsEnemy()) {
         const float aim = Mathc::GetRotation2D(moveEnd, enemy.Body()->PointMove);
-        const float turn = engine::DeltaAngle(rotateEnd, aim), mostTurn = SkillCache->Guided * Step;
+        const float turn = engine::DeltaAngle(rotateEnd, aim), mostTurn = Guided() * Step;
         rotateEnd = std::abs(turn) < mostTurn ? aim : rotateEnd + std::copysign(mostTurn, turn);
-        moveDirection = engine::Direction(rotateEnd);
+        moveDirection = GetDirection(rotateEnd);
     }
     moveEnd += moveDirection * speedNowValue;
 }
@@ -139,7 +140,7 @@ void EntityBulletBase::StartBoomDelay() {
     if (isBoomDelay) return;
     isBoomDelay = true;
     speedNow = speedNowValue = 0;
-    boomDelayTimer = SkillCache->Time;
+    boomDelayTimer = TimeValue();
     Place();
 }
 
@@ -195,8 +196,8 @@ void EntityBulletBase::OrderExp(const SaveEntityPtr& defeated) const {
 
 // Scatters the secondary bullets.
 void EntityBulletBase::OrderHit() const {
-    if (!DataSkill::HasConfigValue(SkillCache->IDBullet2)) return;
-    CombatSystem::OrderAttackDiffusionBullet(entity, *Skill, SkillCache->IDBullet2, enemy, Position());
+    if (!DataSkill::HasConfigValue(IDBullet2())) return;
+    CombatSystem::OrderAttackDiffusionBullet(entity, *Skill, IDBullet2(), enemy, Position());
 }
 
 void EntityBulletBase::OrderSpawnOnce(Vec2 point) {
@@ -204,11 +205,11 @@ void EntityBulletBase::OrderSpawnOnce(Vec2 point) {
 }
 
 void EntityBulletBase::InitHit() const {
-    SkillLook::PlayHit(Position(), *SkillCache);
+    SkillLook::PlayHit(Position(), *SkillCache, IDHit);
 }
 
 void EntityBulletBase::InitHitDefault() const {
-    if (!SkillCache->IsEffDef) return;
+    if (!IsEffDef()) return;
     if (!SkillCache->HasAddSpawn) return SkillLook::PlayPlainHit(Position(), *SkillCache);
     CombatSystem::OrderFX(Position(), SkillCache->AddSpawn, CombatFxType::Spawn);
 }

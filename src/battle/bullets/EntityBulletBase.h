@@ -50,6 +50,18 @@ public:
     // The skill stays readable after recycling, until the next launch.
     const DataSkill* SkillData() const { return Skill; }
     const DataCacheSkill* SkillDataCache() const { return SkillCache; }
+    const std::string& ID() const { return SkillCache->ID; }
+    const std::string& IDBullet() const { return SkillCache->IDBullet; }
+    const std::string& IDBullet2() const { return SkillCache->IDBullet2; }
+    float Speed() const { return SkillCache->Speed; }
+    float SpeedR() const { return SkillCache->SpeedR; }
+    float Guided() const { return SkillCache->Guided; }
+    float GuidedAngle() const { return SkillCache->GuidedAngle; }
+    float Distance() const { return SkillCache->Distance; }
+    float DistanceValue() const { return SkillCache->DistanceValue; }
+    float TimeValue() const { return SkillCache->Time; }
+    DataEffectType TypeEff() const { return SkillCache->TypeEff; }
+    bool IsEffDef() const { return SkillCache->IsEffDef; }
     float Aoe() const { return SkillCache->Aoe; }
     float AttRepel() const { return SkillCache->AttRepel; }
 
@@ -79,6 +91,7 @@ private:
     // The spawns that one query has already met.
     class SpawnTouchCache;
 
+    static Vec2 GetDirection(float angle) { return engine::Direction(angle); }
     void InitData();
     void InitComponent();
     bool IsStock() const;
@@ -89,7 +102,7 @@ private:
     void InitHitDefault() const;
 
     bool IsPiercing() const;
-    bool HasBoomDelay() const { return SkillCache->Time > 0 && Aoe() > 0; }
+    bool HasBoomDelay() const { return TimeValue() > 0 && Aoe() > 0; }
     void StartBoomDelay();
     void VSMoveBoomDelay();
     // The periodic burst of a piercing bullet.
@@ -113,7 +126,7 @@ private:
     std::string IDAudioShoot = "发射-通用";  // empty is silent; a stock bullet sounds like its element
     bool IsFollow = false;                   // it drags a trail
     Ref<Node> TFFollow;
-    std::string IDFollow = "拖尾-导弹";
+    std::string IDHit = "爆炸-通用", IDFollow = "拖尾-导弹";  // every launch chooses those of its skill
     Ref<CombatFxBullet> VFXFollow;
     Ref<engine::SpriteRenderer> picture;
     Ref<engine::Collider> collider2d;

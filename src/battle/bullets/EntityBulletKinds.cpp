@@ -11,7 +11,7 @@ constexpr float CreepPerGuided = 0.005f;  // the share of the gap closed in a st
 
 void EntityBulletParabola::Init(const Fighter& owner, const DataSkill& Data) {
     EntityBulletBase::Init(owner, Data);
-    const float highest = SkillCache->GuidedAngle;
+    const float highest = GuidedAngle();
     bezierHeight = Mathc::Random(highest * GlobalSystem::Data().Entity_Bullet_Bezier_Height_Min, highest);
 }
 
@@ -45,9 +45,9 @@ void EntityBulletParabola::VSMove() {
 void EntityBulletParabola::VSMoveBullet() {
     traveledDistance = std::min(traveledDistance + speedNowValue, StepDistance);
     StepValue = engine::Clamp01(traveledDistance / StepDistance);
-    if (SkillCache->Guided > 0 && IsEnemy()) {
+    if (Guided() > 0 && IsEnemy()) {
         const Vec2 prey = enemy.Position();
-        const float creep = glm::distance(pointTarget, prey) * SkillCache->Guided * CreepPerGuided;
+        const float creep = glm::distance(pointTarget, prey) * Guided() * CreepPerGuided;
         pointTarget = engine::MoveTowards(pointTarget, prey, creep);
     }
     moveEnd = pointBezier = Mathc::BezierCurve(pointStart, pointHeight, pointTarget, StepValue);

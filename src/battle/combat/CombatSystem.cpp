@@ -1,7 +1,5 @@
 #include "battle/combat/CombatSystem.h"
 
-#include <ranges>
-
 #include "battle/BattleScreens.h"
 #include "battle/bullets/BulletSystem.h"
 #include "battle/combat/WayFindSystem.h"
@@ -24,7 +22,7 @@
 namespace {
 
 // The most colliders that one area hit sees, and the most walls that one blow runs into.
-constexpr int MaxAoeColliders = 10;
+constexpr size_t MaxAoeColliders = 10;
 constexpr int MaxMeleeWallChecks = 32;
 
 constexpr Vec2 DialogueOffset{0, 2.5f};
@@ -38,12 +36,6 @@ void RewardKill(const Fighter& killer, const EntityBase& victim) {
 
 std::string DescribeBlow(const DataSkill& skill) {
     return fmt::format("释放技能={} 属性={}", skill.ID, EnumName(skill.TypeClass()));
-}
-
-int PowerStat(SaveEntity& save, DataAttackType type) {
-    if (type == DataAttackType::Physics) return save.Att();
-    if (type == DataAttackType::Magic) return save.Att2();
-    return std::max(save.Att(), save.Att2());
 }
 
 Ref<EntityItem> TakeThrown(const std::string& figure, Vec2 start) {
@@ -111,8 +103,9 @@ Ref<EntitySpawn> CombatSystem::TryGetMeleeBlockWall(const EntityBase& entity, co
 }
 
 void CombatSystem::OrderAOEAttack(const Fighter& entity, const DataSkill& skill, Vec2 Point) {
-    const auto aoeColliders = engine::Physics::OverlapCircle(Point, skill.Aoe(), EntityLayerMask);
-    for (const auto& collider : aoeColliders | std::views::take(MaxAoeColliders)) {
+    auto aoeColliders = engine::Physics::OverlapCircle(Point, skill.Aoe(), EntityLayerMask);
+    if (aoeColliders.size() > MaxAoeColliders) aoeColliders.resize(MaxAoeColliders);
+    for (const auto& collider : aoeColliders) {
         const Ref<EntityBase> enemy = EntityColliderRef::GetEntity(collider);
         if (!enemy || enemy->IsDie() || enemy->TeamType == entity.Team()) continue;
         Strike(entity, skill, *enemy, Point, Push::IfForceful);
@@ -138,7 +131,7 @@ void CombatSystem::OrderCure(EntityBase& entity, const DataSkill& skill) {
 }
 
 void CombatSystem::OrderCure(EntityBase& entity, const DataSkill& skill, Vec2 spawnPoint) {
-    const auto stat = static_cast<float>(PowerStat(*entity.Save, skill.TypeAtt()));
+    const auto stat = static_cast<float>(entity.Save->Control().AttackStat(skill.TypeAtt()));
     entity.OrderCure(Mathc::CeilToInt(skill.Attack() * stat), skill.TypeAtt(), "");
     OrderSkillHitFX(entity.Position(), skill);
     OrderSpawnIfAny(entity, skill, spawnPoint);

@@ -1,15 +1,10 @@
 #include "battle/effects/EntityFx.h"
 
 #include "battle/fighter/EntityBase.h"
+#include "battle/fighter/EntityCollider.h"
 #include "engine/core/Time.h"
 
 using engine::Time;
-
-namespace {
-
-constexpr float BossSize = 1.3f;
-
-}  // namespace
 
 void EntityFxBase::Bind(engine::Binder& bind) {
     bind("ModTF", ModTF);
@@ -36,7 +31,7 @@ SaveEntityPtr EntityFxBase::save() const {
 }
 
 float EntityFxBase::Size() const {
-    return save() && save()->IsBoss() ? BossSize : 1;
+    return save() && save()->IsBoss() ? EntityCollider::BossSize : 1;
 }
 
 void EntityFxBD::Bind(engine::Binder& bind) {

@@ -1,6 +1,7 @@
 #include "battle/effects/SkillLook.h"
 
 #include "battle/combat/CombatSystem.h"
+#include "data/monster/SaveEntityControl.h"
 #include "engine/resources/Templates.h"
 #include "frame/audio/AudioSystem.h"
 #include "frame/components/Functions.h"
@@ -58,13 +59,11 @@ std::string SkillLook::HitID(const DataCacheSkill& skill) {
     return skill.Aoe > 0 || skill.HasAddSpawn ? Blast : PlainHit;
 }
 
-void SkillLook::PlayHit(Vec2 point, const DataCacheSkill& skill) {
-    const std::string id = HitID(skill);
+void SkillLook::PlayHit(Vec2 point, const DataCacheSkill& skill, const std::string& id) {
     const auto effect = CombatSystem::OrderFX(point, id, skill.TypeClass);
     if (effect && id == Blast) effect->GetNode().SetLocalScale(std::max(skill.Aoe, SmallestBlast));
 
-    const bool isBlessing = skill.TypeEff == DataEffectType::Cure || skill.TypeEff == DataEffectType::Buff;
-    if (!isBlessing) return PlayHitSound(point, skill);
+    if (SaveEntityControl::IsCombatSkill(*skill.Data)) return PlayHitSound(point, skill);
     AudioSystem::PlayShoot(point, "发射-" + SoundFamily(DataEntityClassType::Light), HitSoundTicks, HitVolume);
 }
 

@@ -16,7 +16,8 @@ public:
     static std::string HitID(const DataCacheSkill& skill);
 
     // The skill's hit effect, as wide as its area.
-    static void PlayHit(Vec2 point, const DataCacheSkill& skill);
+    static void PlayHit(Vec2 point, const DataCacheSkill& skill) { PlayHit(point, skill, HitID(skill)); }
+    static void PlayHit(Vec2 point, const DataCacheSkill& skill, const std::string& id);
     // The small spark of its element.
     static void PlayPlainHit(Vec2 point, const DataCacheSkill& skill);
 };

@@ -22,9 +22,10 @@ constexpr float BuffTipSeconds = 1.5f;
 constexpr float ExpTipSeconds = 1;
 
 // A talent answers projectiles, melee blows (which it calls None) or both.
-bool ReactsTo(const DataTalent& talent, DataEffectType effect) {
-    if (effect == DataEffectType::Buff || effect == DataEffectType::Cure) return false;
-    const auto wanted = effect == DataEffectType::Attack ? DataTalentEffectType::Bullet : DataTalentEffectType::None;
+bool ReactsTo(const DataTalent& talent, const DataSkill& skill) {
+    if (SaveEntityControl::IsSelfEffectSkill(skill)) return false;
+    const auto wanted =
+        skill.TypeEff() == DataEffectType::Attack ? DataTalentEffectType::Bullet : DataTalentEffectType::None;
     return talent.TypeEff() == wanted || talent.TypeEff() == DataTalentEffectType::All;
 }
 
@@ -55,7 +56,7 @@ bool EntityBase::OrderHurtSkill(const Fighter& attacker, const DataSkill& data) 
 void EntityBase::OrderHurtTalent(const Fighter& attacker, const DataSkill& data) {
     const DataTalent* talent = Save->TalentData();
     if (!talent || talent->TypeValue() != DataTalentValueType::Buff) return;
-    if (engine::CharacterCount(talent->Add()) < 2 || !ReactsTo(*talent, data.TypeEff())) return;
+    if (engine::CharacterCount(talent->Add()) < 2 || !ReactsTo(*talent, data)) return;
 
     const Ref<EntityBase> receiver = talent->IsSelf() ? this : attacker.Body();
     if (!receiver) return;

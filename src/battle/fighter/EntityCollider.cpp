@@ -9,7 +9,6 @@
 
 namespace {
 constexpr float JumpUpdateInterval = 0.02f;
-constexpr float BossSize = 1.3f;
 constexpr float BossStateRaise = 0.3f;  // of the sprite's height
 constexpr Vec2 EntranceFxOffset{0, 0.6f};
 }  // namespace

@@ -9,6 +9,8 @@ class SpriteRenderer;
 
 class EntityCollider : public engine::Component {
 public:
+    static constexpr float BossSize = 1.3f;
+
     void Bind(engine::Binder& bind) override;
     void Init(EntityBase& owner);
     void VSMoveUpdate();

@@ -64,7 +64,7 @@ void EntitySkillPreview::Refresh() {
     meshView->Clear();
     const Ref<EntityBase> body = caster.Body();
     if (!body) return;
-    if (skill->TypeEff == DataEffectType::Buff || skill->TypeEff == DataEffectType::Cure) return DrawSelfCircle(*body);
+    if (SaveEntityControl::IsSelfEffectSkill(*skill->Data)) return DrawSelfCircle(*body);
     meshView->SetColor(GetAttackColor());
     skill->TypeEff == DataEffectType::Attack ? DrawAttack(*body) : DrawMeleeSector(*body);
 }

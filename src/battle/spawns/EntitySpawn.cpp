@@ -50,10 +50,14 @@ bool EntitySpawn::IsOwnerPlayerTeam() const {
 int EntitySpawn::GetOwnerSpawnAttackValue() const {
     const SaveEntityPtr save = Owner.Save();
     if (!save) return std::max(SpawnCache->Attack, 0);
-    int stat = std::max(save->Att(), save->Att2());
-    if (SkillCache->TypeAtt == DataAttackType::Physics) stat = save->Att();
-    if (SkillCache->TypeAtt == DataAttackType::Magic) stat = save->Att2();
+    const int stat = save->Control().AttackStat(SkillCache->TypeAtt);
     return std::max(Mathc::CeilToInt(SpawnCache->AttackScale * static_cast<float>(stat)), 0);
+}
+
+int EntitySpawn::GetOwnerSpawnAttackValue(const EntityBase& entity, bool useTargetRestrain) const {
+    int value = attackValue;
+    if (useTargetRestrain) GetRestrainInfo(entity, value);
+    return value;
 }
 
 bool EntitySpawn::NeedsVSMove() const {
@@ -147,7 +151,7 @@ bool EntitySpawn::CanEffectEntity(const EntityBase& entity) const {
 
 bool EntitySpawn::OrderHurtEntity(EntityBase& entity) {
     bool isKilled = false;
-    if (int hurt = attackValue; hurt > 0) {
+    if (int hurt = GetOwnerSpawnAttackValue(entity, false); hurt > 0) {
         const SaveEntityPtr record = entity.Save;
         const std::string label = GetRestrainInfo(entity, hurt);
         isKilled = entity.OrderHurt(hurt, SkillCache->TypeAtt, label, SkillCache->AddType);
@@ -157,7 +161,7 @@ bool EntitySpawn::OrderHurtEntity(EntityBase& entity) {
     return isKilled;
 }
 
-std::string EntitySpawn::GetRestrainInfo(EntityBase& entity, int& hurt) const {
+std::string EntitySpawn::GetRestrainInfo(const EntityBase& entity, int& hurt) const {
     return EntityBase::RestrainLabel(entity.Save->GetSkillRestrain(*Skill, hurt));
 }
 

@@ -51,6 +51,8 @@ private:
     bool IsOwnerPlayerTeam() const;
     int GetOwnerSpawnHP() const { return std::max(SpawnCache->HP, 1); }
     int GetOwnerSpawnAttackValue() const;
+    // The value fixed at placement, on request scaled by the elements.
+    int GetOwnerSpawnAttackValue(const EntityBase& entity, bool useTargetRestrain) const;
 
     void VSMoveLife();
     void VSMoveTrigger();
@@ -65,7 +67,7 @@ private:
     void OrderBuffAttack(EntityBase& entity) const;
     bool CanEffectEntity(const EntityBase& entity) const;
     // Scales `hurt` by the elements, and answers the label for it.
-    std::string GetRestrainInfo(EntityBase& entity, int& hurt) const;
+    std::string GetRestrainInfo(const EntityBase& entity, int& hurt) const;
     void PlayEffect() const;
     void PlaySpawnEffect() const;
     void PlayHPHurt(int value, DataAttackType type, const std::string& info) const;

@@ -8,16 +8,6 @@
 #include "frame/helpers/Lists.h"
 #include "frame/helpers/Mathc.h"
 
-namespace {
-
-int AttackStat(SaveEntity& save, DataAttackType type) {
-    if (type == DataAttackType::Physics) return save.Att();
-    if (type == DataAttackType::Magic) return save.Att2();
-    return std::max(save.Att(), save.Att2());
-}
-
-}  // namespace
-
 void SaveEntityControl::Combat(bool isCombat) {
     IsCombat = isCombat;
     SPNow = BattleStartSP;
@@ -118,11 +108,17 @@ void SaveEntityControl::ReAttDesire() {
     AttDesireValue = std::abs(gap) <= step ? target : AttDesireValue + std::copysign(step, gap);
 }
 
+int SaveEntityControl::AttackStat(DataAttackType type) const {
+    if (type == DataAttackType::Physics) return save.Att();
+    if (type == DataAttackType::Magic) return save.Att2();
+    return std::max(save.Att(), save.Att2());
+}
+
 int SaveEntityControl::GetSkillValue(const DataSkill& skill) const {
     float factor = skill.GetDataF(DataSkillType::Attack) * 0.01f;
     if (!IsSelfEffectSkill(skill)) factor += 1;
     if (Contains(ClassType, skill.TypeClass())) factor *= GlobalSystem::Data().Entity_Restrain;
-    return Mathc::CeilToInt(factor * AttackStat(save, skill.TypeAtt()));
+    return Mathc::CeilToInt(factor * AttackStat(skill.TypeAtt()));
 }
 
 EntityRestrainType SaveEntityControl::GetSkillRestrain(const DataSkill& skill, int& value) const {

@@ -43,6 +43,8 @@ public:
     void SetAttDesire(float delta);
     void ReAttDesire();
 
+    // The stat behind an attack of this type; true damage takes the better of the two.
+    int AttackStat(DataAttackType type) const;
     // The skill's power when this monster uses it.
     int GetSkillValue(const DataSkill& skill) const;
     // Scales `value` by the skill's element against this monster.
