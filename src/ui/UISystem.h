@@ -142,6 +142,10 @@ public:
     // What follows a gain of levels. In battle: the stat gains, each new skill and a due evolution; then the fight
     // goes on.
     static engine::Tween EntityLevel(const Fighter& entity, int oldLevel, int newLevel, int upLevel);
+    // Appends to a battle's timeline the offer of these skills, or of the one of the present level, and what follows.
+    static void EntitySkill(const Fighter& entity, const engine::Tween& timeline,
+                            const std::vector<std::string>& skills);
+    static void EntitySkill(const Fighter& entity, const engine::Tween& timeline);
     // On the result page: a question for each new skill, then a due evolution.
     static void EntityLevelGameOver(const SaveEntityPtr& save, int oldLevel, int newLevel, Action onComplete);
     // Elsewhere: the skill of exactly the new level, or else a due evolution.

@@ -81,9 +81,8 @@ void EntityLevelAddTip(const Tween& timeline, const Fighter& entity, const std::
     timeline.AppendCallback(Step([=] { engine::Guarded(show); })).AppendInterval(timer);
 }
 
-void EntitySkill(const Fighter& entity, const Tween& timeline, const Skills& skills) {
-    EntityLevelAddTip(timeline, entity, "新技能！" + skills.front(), NewSkillPause);
-    timeline.AppendCallback(Step([=] { RunEntitySkill(entity, skills, 0); }));
+void EntityFinish(const Fighter& entity, const Tween& timeline) {
+    timeline.AppendCallback(Step([=] { FinishEntityLevel(entity, false); }));
 }
 
 void EntityEvolve(const Fighter& entity, const Tween& timeline) {
@@ -101,7 +100,7 @@ void RunEntitySkillGameOver(const SaveEntityPtr& save, const Skills& skills, siz
     while (index < skills.size() && !DataSystem::IsSkill(skills[index])) ++index;
     if (index >= skills.size()) return onComplete();
 
-    const std::string skill = skills[index];
+    const std::string& skill = skills[index];
     const Action next = Step([=] { RunEntitySkillGameOver(save, skills, index + 1, onComplete); });
     const std::vector<UISelectData> answers{{"学习", Step([=] { OfferSkill(save, skill, next); })}, {"不学习", next}};
     UISystem::GetTipSelect(save->Name() + " 是否学习 " + DataSystem::GetSkill(skill)->Name, answers, false, false);
@@ -111,8 +110,10 @@ void RunEntitySkillGameOver(const SaveEntityPtr& save, const Skills& skills, siz
 
 Tween UISystem::EntityLevel(const Fighter& entity, int oldLevel, int newLevel, int upLevel) {
     const Tween timeline = Tween::Sequence(CS());
-    const Action finish = Step([=] { FinishEntityLevel(entity, false); });
-    if (!entity.Body()) return timeline.AppendCallback(finish);
+    if (!entity.Body()) {
+        EntityFinish(entity, timeline);
+        return timeline;
+    }
 
     // The hit that stopped the game may have felled further foes since, and brought further levels.
     SaveEntity& save = *entity.Save();
@@ -123,13 +124,25 @@ Tween UISystem::EntityLevel(const Fighter& entity, int oldLevel, int newLevel, i
     }
 
     if (const Skills skills = SkillsReached(save, oldLevel, newLevel + gainedSince); !skills.empty()) {
-        ::EntitySkill(entity, timeline, skills);
+        EntitySkill(entity, timeline, skills);
     } else if (save.GetEvolveState()) {
         EntityEvolve(entity, timeline);
     } else {
-        timeline.AppendCallback(finish);
+        EntityFinish(entity, timeline);
     }
     return timeline;
+}
+
+void UISystem::EntitySkill(const Fighter& entity, const Tween& timeline, const Skills& skills) {
+    const Skills offered = CleanEntityLevelSkills(skills);
+    if (offered.empty()) return EntityFinish(entity, timeline);
+    EntityLevelAddTip(timeline, entity, "新技能！" + offered.front(), NewSkillPause);
+    timeline.AppendCallback(Step([=] { RunEntitySkill(entity, offered, 0); }));
+}
+
+void UISystem::EntitySkill(const Fighter& entity, const Tween& timeline) {
+    if (!entity.Body()) return EntityFinish(entity, timeline);
+    EntitySkill(entity, timeline, {DataSystem::GetSkill(entity.Save()->Data().ID, entity.Save()->Level)});
 }
 
 void UISystem::EntityLevelGameOver(const SaveEntityPtr& save, int oldLevel, int newLevel, Action onComplete) {

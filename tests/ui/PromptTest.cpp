@@ -64,6 +64,16 @@ TEST_F(Prompts, AConfirmationLeavesTheClockAsItFoundItAndActsOnlyOnAgreement) {
     }
 }
 
+TEST_F(Prompts, TheEndOfALevelUpDoesNotStartTheFightBehindAConfirmation) {
+    GameSystem::StopGame();
+    UISystem::GetTipSelect("真的么", Action());
+    GameSystem::StartGame();
+    game.Step();
+    EXPECT_FALSE(GameSystem::IscGameStart);
+    TapText("关闭");
+    EXPECT_TRUE(GameSystem::IscGameStart);
+}
+
 TEST_F(Prompts, AnOptionMayOpenTheNextChoice) {
     int chosen = 0;
     const auto askAgain = Action::Unowned([&] {

@@ -88,7 +88,7 @@ void UIStateControl::VSUpdate() {
     if (Entity()->IsDie() && !OC->IsLock()) OnReSelect();
     if (!PlayerSystem::LocalAI()->IsPlayerAI()) {
         SC->VSUpdate();
-        EC->Refresh();
+        EC->VSUpdate();
         OrderC->VSUpdate();
     }
     CC->VSUpdate();

@@ -1,7 +1,6 @@
 #include "ui/tips/UITip.h"
 
 #include "engine/widgets/ScrollView.h"
-#include "frame/TimeSystem.h"
 #include "ui/UISystem.h"
 
 void UITip::Bind(engine::Binder& bind) {
@@ -30,8 +29,4 @@ void UITip::OnClose() {
 void UITip::Push() {
     Call = {};
     if (EndShowing()) UISystem::PushUITip(this);
-}
-
-void UITip::CloseAfterGameSeconds(float seconds) {
-    TimeSystem::AddEvent(WhileShown([this] { OnClose(); }), seconds);
 }

@@ -21,8 +21,6 @@ public:
     virtual void Push(float /*Time*/) {}
 
 protected:
-    void CloseAfterGameSeconds(float seconds);
-
     Ref<Node> MainTF;
 
 private:

@@ -1,20 +1,17 @@
 #include "ui/tips/UITipAttribute.h"
 
 #include "data/config/GlobalSystem.h"
-#include "engine/widgets/Button.h"
-#include "frame/helpers/Mathu.h"
 #include "ui/parts/UIPartImage.h"
 
 void UITipAttribute::Bind(engine::Binder& bind) {
-    UITip::Bind(bind);
-    bind.Optional("ButtonClose", ButtonClose);
+    UITipClosable::Bind(bind);
     bind("PartTarget", PartTarget);
     bind("Pref", Pref);
     bind("Pref2", Pref2);
 }
 
 void UITipAttribute::Init(DataEntityClassType element) {
-    Mathu::AddButton(ButtonClose, {this, &UITip::OnClose});
+    InitButtonClose();
     PartTarget->Init(ToInt(element));
     EPC.Reset(Pref);
     EPC2.Reset(Pref2);

@@ -2,9 +2,7 @@
 
 #include "data/player/PlayerSystem.h"
 #include "data/save/SaveItem.h"
-#include "engine/widgets/Button.h"
 #include "frame/helpers/Mathc.h"
-#include "frame/helpers/Mathu.h"
 #include "ui/parts/UIPartEntityItem.h"
 
 namespace {
@@ -20,13 +18,12 @@ float Percent(int odds, int sum) {
 }  // namespace
 
 void UITipGoods::Bind(engine::Binder& bind) {
-    UITip::Bind(bind);
-    bind.Optional("ButtonClose", ButtonClose);
+    UITipClosable::Bind(bind);
     bind("Pref", Pref);
 }
 
 std::vector<Ref<UIPartEntityItem>> UITipGoods::InitCells(std::span<const SaveItemPtr> goods) {
-    Mathu::AddButton(ButtonClose, {this, &UITip::OnClose});
+    InitButtonClose();
     EPC.Reset(Pref);
     std::vector<Ref<UIPartEntityItem>> cells;
     for (const SaveItemPtr& good : goods) cells.emplace_back(EPC.Get<UIPartEntityItem>())->Init(good);

@@ -6,21 +6,17 @@
 
 #include "data/Fwd.h"
 #include "frame/helpers/EntityPoolControl.h"
-#include "ui/tips/UITip.h"
+#include "ui/tips/UITipClosable.h"
 
-class UITipGoods : public UITip {
+class UITipGoods : public UITipClosable {
 public:
-    using UITip::Push;
-
     void Bind(engine::Binder& bind) override;
-    void Push(float Time) override { CloseAfterGameSeconds(Time); }
 
 protected:
     // Replaces the cells by one for each good.
     std::vector<Ref<UIPartEntityItem>> InitCells(std::span<const SaveItemPtr> goods);
 
 private:
-    Ref<engine::Button> ButtonClose;
     Ref<UIPartEntityItem> Pref;
     EntityPoolControl EPC;
 };

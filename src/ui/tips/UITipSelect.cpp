@@ -26,8 +26,16 @@ void UITipSelect::Bind(engine::Binder& bind) {
 
 void UITipSelect::Init(UIFloatTFType type, bool pauses) {
     Init(type);
-    isPause = pauses && GameSystem::IscGameStart;
-    if (isPause) GameSystem::StopGame();
+    isPause = pauses;
+    isHoldingClock = false;
+    HoldClock();
+}
+
+// A dialogue opened during a level-up finds the clock stopped, and the level-up's end would start it behind its back.
+void UITipSelect::HoldClock() {
+    if (!isPause || !GameSystem::IscGameStart) return;
+    isHoldingClock = true;
+    GameSystem::StopGame();
 }
 
 void UITipSelect::Init(const std::string& text, const std::vector<UISelectData>& options, const std::string& head,
@@ -71,7 +79,7 @@ void UITipSelect::AddButton(Ref<engine::Button> button, Action act) {
 }
 
 void UITipSelect::OnClose() {
-    if (std::exchange(isPause, false)) GameSystem::StartGame();
+    if (std::exchange(isHoldingClock, false)) GameSystem::StartGame();
     UISystem::ClearEventSelect();
     Push();
 }

@@ -11,16 +11,18 @@ public:
     using UITip::Init;
 
     void Bind(engine::Binder& bind) override;
+    void OnFrame() override { HoldClock(); }
     void Init(UIFloatTFType type, bool pauses);
     virtual void Init(const std::string& text, const std::vector<UISelectData>& options, const std::string& head,
                       bool isClose, bool pauses);
     // Shows the button and has it act and then close the dialogue.
     void AddButton(Ref<engine::Button> button, Action act);
     virtual std::vector<UISelectData> GetList() const { return {}; }
-    // Leaves the clock as the dialogue found it.
+    // Starts the clock only if it would be running but for this dialogue.
     void OnClose() override;
 
 private:
+    void HoldClock();
     Ref<engine::Button> AddOption(const std::string& label);
 
     Ref<engine::Text> TextHint, TextInfo;
@@ -29,5 +31,6 @@ private:
     const Sprite* MainSkin = nullptr;  // sets the first option apart
     Color MainColor;
     EntityPoolControl epc;
-    bool isPause = false;  // it was this showing that stopped the clock
+    bool isPause = false;
+    bool isHoldingClock = false;  // it was this showing that stopped it
 };

@@ -26,6 +26,7 @@ private:
 class UIMenuEntityControl : public UIMenuList<UIOptionEntityItem> {
 public:
     void InitEntity();
+    void VSUpdate() { Refresh(); }
     void Refresh();
     void OnEntity(const SaveEntityPtr& entity);
 };
