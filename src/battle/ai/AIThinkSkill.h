@@ -24,6 +24,6 @@ public:
     const DataCacheSkill& Cache;
 
 private:
-    int Number;  // shots left
+    int Number;                                             // shots left
     std::vector<std::shared_ptr<SkillCastPlan>> CastPlans;  // shared with the preview
 };

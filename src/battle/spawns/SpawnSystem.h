@@ -11,8 +11,7 @@ public:
     void Recycle() override;
 
     // The point is kept inside the field. Empty when the record or its figure is missing.
-    static Ref<EntitySpawn> OrderSpawn(const Fighter& owner, const DataSkill& skill, const std::string& id,
-                                       Vec2 point);
+    static Ref<EntitySpawn> OrderSpawn(const Fighter& owner, const DataSkill& skill, const std::string& id, Vec2 point);
     static void PushSpawn(EntitySpawn& spawn);
 
     static void AddVSMove(Ref<EntitySpawn> spawn) { Instance()->spawnList.Add(spawn); }
