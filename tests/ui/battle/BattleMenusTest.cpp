@@ -13,6 +13,8 @@ namespace {
 // A fight that neither side can finish soon.
 class BattleMenus : public BattleScreenTest {
 protected:
+    explicit BattleMenus(int width = 1920, int height = 1080) : BattleScreenTest(width, height) {}
+
     void StartLongFight() {
         AddMonster("萝卜兔", 12);
         AddMonster("熊小子", 12);
@@ -128,6 +130,7 @@ TEST_F(BattleMenus, ACardShowsFiveBuffsAtMostAndNeverAnEarlierOnesPicture) {
     giveBuffs({"流血", "甲", "乙", "丙", "丁", "戊", "己"});
     EXPECT_EQ(Shown<UICombatEntityBuffItem>().size(), 5u);
     EXPECT_EQ(firstIcon(), UISystem::GetUISprite("Buff/流血"));
+    Shot("battle-buffs");
     giveBuffs({"甲"});
     EXPECT_EQ(firstIcon(), UISystem::GetUISprite("Buff/普通"));
 
@@ -140,19 +143,60 @@ TEST_F(BattleMenus, ACardShowsFiveBuffsAtMostAndNeverAnEarlierOnesPicture) {
     game.Expect("UICombatEntityBuffItem");
 }
 
-TEST_F(BattleMenus, FiveFoesCardsStayClearOfEachOtherTheSpeedButtonsAndTheField) {
+// Five foes on a narrow and on a wide screen.
+class BattleCrowd : public BattleMenus, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    BattleCrowd() : BattleMenus(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(BattleCrowd, FiveFoesCardsStayClearOfEachOtherTheSpeedButtonsAndTheFieldOnEveryPage) {
     AddMonster("萝卜兔", 30);
+    AddMonster("熊小子", 12);
+    AddItem("治疗瓶", 3);
     StartBattle(LevelType::Combat, std::vector<Foe>(5, {"吞月金蟾", 25}));
+    Pause();
+    game.Step();
+    const float scale = std::min(engine::Screen::Width() / 1920.0f, engine::Screen::Height() / 1080.0f);
+    const Rect screen = engine::Screen::SafeArea();
+
+    const auto expectClear = [&] {
+        engine::Layout::Rebuild(UISystem::SC()->GetNode());
+        std::vector<Rect> taken{UISystem::SC()->GetNode().FindChild("SpeedControl")->WorldRect()};
+        for (const auto& card : Shown<UICombatEntityItem>()) {
+            const Rect rect = card->GetNode().WorldRect();
+            EXPECT_GE(rect.Min().y, screen.Max().y - 204 * scale - 1);
+            EXPECT_LT(glm::distance(rect.Intersection(screen).Size(), rect.Size()), 1);
+            for (const Rect& other : taken) EXPECT_FALSE(rect.Overlaps(other));
+            taken.push_back(rect);
+        }
+        EXPECT_EQ(taken.size(), 7u);
+    };
+    expectClear();
     Shot("battle-crowd");
-    engine::Layout::Rebuild(UISystem::SC()->GetNode());
-    std::vector<Rect> taken{UISystem::SC()->GetNode().FindChild("SpeedControl")->WorldRect()};
-    for (const auto& card : Shown<UICombatEntityItem>()) {
-        const Rect rect = card->GetNode().WorldRect();
-        EXPECT_GE(rect.Min().y, 1080 - 204);
-        for (const Rect& other : taken) EXPECT_FALSE(rect.Overlaps(other));
-        taken.push_back(rect);
+    for (const char* tab : {"指令", "伙伴", "道具"}) {
+        TapText(tab);
+        Shot(fmt::format("battle-crowd-{}", tab));
     }
-    EXPECT_EQ(taken.size(), 7u);
+
+    // Each card turns to its buffs, and keeps who it is showing.
+    const SaveEntityPtr foe = Foes()[0]->Save;
+    for (const char* key : {"流血", "攻击+"}) Fielded()->AddBuff(fmt::format("Cure=HP={}=0.01=1=3=0", key));
+    foe->AddBuff("Cure=HP=冰冻=0.01=1=3=0");
+    game.Step();
+    const auto cards = Shown<UICombatEntityItem>();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (!cards[i]->IsPageState()) game.Tap(fmt::format("UICombatEntityItem[{}].ButtonPage", i));
+    }
+    expectClear();
+    ExpectText(Fielded()->Name());
+    Shot("battle-crowd-buffs");
+
+    TapText("撤退");
+    Shot("battle-crowd-撤退");
+    TapText("关闭");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattleCrowd,
+                         testing::Values(std::pair(1280, 720), std::pair(1920, 1080), std::pair(2340, 1080)));
 
 }  // namespace

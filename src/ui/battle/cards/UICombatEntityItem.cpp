@@ -16,6 +16,8 @@ namespace {
 constexpr float DeadAlpha = 0.7f;
 constexpr float GlideSeconds = 0.4f;
 constexpr float AutoPageSeconds = 2;
+// Beyond this many, the buffs' names leave no room for their icons.
+constexpr size_t NamedBuffsMax = 3;
 }  // namespace
 
 void UICombatEntityItem::Bar::GlideTo(float value) {
@@ -121,7 +123,7 @@ void UICombatEntityItem::RefreshBuff() {
         if (i >= count) continue;
         const CombatBuffData& buff = buffs->ListBuff[i];
         ItemBuffs[i]->Init(buff, control->BuffIcon(buff.IDBuff()));
-        ItemBuffs[i]->ShowName(!isCompact);
+        ItemBuffs[i]->ShowName(!isCompact && count <= NamedBuffsMax);
     }
 }
 
