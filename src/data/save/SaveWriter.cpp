@@ -4,6 +4,7 @@
 
 #include "data/save/SaveFile.h"
 #include "data/save/SavePayload.h"
+#include "engine/platform/Cipher.h"
 #include "frame/helpers/LC.h"
 
 SaveWriter::SaveWriter(SaveFile& file) : file(file), worker(&SaveWriter::SaveLoopAsync, this) {}
@@ -42,6 +43,7 @@ void SaveWriter::SaveLoopAsync() {
 
         lock.unlock();
         const bool isSaved = WriteSaveAsync(*job.snapshot);
+        engine::Cipher::ForgetThread();
         job.snapshot = nullptr;
         for (const SaveTask& task : job.tasks) task.Finish(isSaved);
         lock.lock();

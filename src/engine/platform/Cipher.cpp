@@ -1,5 +1,6 @@
 #include "engine/platform/Cipher.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -67,6 +68,10 @@ std::optional<std::string> Cipher::Open(std::string_view sealed) const {
     const Context context = Begin(key.data(), sealed.substr(0, NonceSize), Decrypt);
     Check(EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, TagSize, tag.data()));
     return Process(context, sealed.substr(NonceSize, sealed.size() - NonceSize - TagSize));
+}
+
+void Cipher::ForgetThread() {
+    OPENSSL_thread_stop();
 }
 
 }  // namespace engine

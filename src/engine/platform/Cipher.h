@@ -18,6 +18,10 @@ public:
     // None if the bytes were changed, cut short or sealed under another password.
     std::optional<std::string> Open(std::string_view sealed) const;
 
+    // Frees what the encryption library keeps for the calling thread. A worker that seals calls it after each job:
+    // the library's own clean-up at exit may run before the worker ends, and would then leave that memory behind.
+    static void ForgetThread();
+
 private:
     std::array<unsigned char, 32> key{};
 };
