@@ -43,7 +43,10 @@ TEST(WorldRules, EachMistakeInAMapGetsItsLine) {
     } cases[] = {
         {R"("Type": "Combat", "Value": "守卫")", R"("Type": "Go", "Value": "坡")", "node 坡: cannot be reached"},
         {R"("Type": "Combat", "Value": "守卫")", R"("Type": "Go", "Value": "坡")", "task 过关: cannot be done"},
+        {R"("Type": "Combat", "Value": "守卫")", R"("Type": "Go", "Value": "坡")",
+         "stage 门: is a gate that never opens"},
         {R"("ID": "露", "Number")", R"("ID": "雾", "Number")", "species 仙: cannot be obtained"},
+        {R"("ID": "露", "Number")", R"("ID": "雾", "Number")", "item 露: cannot be obtained"},
         {R"(["", "", "关", ""])", R"(["关", "", "", ""])", "坡 does not link back"},
         {R"(["", "", "关", ""])", R"(["", "村", "关", ""])", "村 falls on two grid cells"},
         {R"({"ID": "坡", "Nodes": ["", "", "关", ""])",

@@ -150,8 +150,9 @@ void CheckProgress(const Report& report) {
     std::set<LevelType> kinds;
     report.Each("map", DataSystem::DictMap(), [&](const Report& at, const DataMap& map) {
         for (const DataMapItem* item : map.ItemAll()) {
+            const bool isReached = explorer.places.contains(item);
             at.At(item->IsGo() ? "node" : "stage", item->ID)
-                .Require(explorer.places.contains(item), "cannot be reached");
+                .Require(isReached, item->IsIF() ? "is a gate that never opens" : "cannot be reached");
             kinds.insert(item->Type);
         }
         for (const DataMapTask& task : map.Tasks)
