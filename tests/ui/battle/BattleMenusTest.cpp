@@ -188,7 +188,9 @@ TEST_P(BattleCrowd, FiveFoesCardsStayClearOfEachOtherTheSpeedButtonsAndTheFieldO
         if (!cards[i]->IsPageState()) game.Tap(fmt::format("UICombatEntityItem[{}].ButtonPage", i));
     }
     expectClear();
-    ExpectText(Fielded()->Name());
+    for (const char* slot : {"TextName", "PartClass[0]", "TextLevel"}) {
+        game.Expect(fmt::format("UICombatEntityItem[0].{}", slot));
+    }
     Shot("battle-crowd-buffs");
 
     TapText("撤退");
