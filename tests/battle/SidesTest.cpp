@@ -57,25 +57,32 @@ TEST_F(Sides, ARecalledMonsterLeavesAfterItsWaitAndCanComeBack) {
 }
 
 TEST_F(Sides, AnInterruptedRecallKeepsTheMonsterOutAndFreesThePartner) {
-    const std::function<void(EntityBase&)> interruptions[] = {
-        [](EntityBase&) { Side().OrderSkill(Skill("调息")); },
-        [](EntityBase&) { Side().OrderSkill(Skill("贵招")); },
-        [](EntityBase& mine) {
-            mine.OrderRepel({1, 0}, 8);
-        },
-        [](EntityBase& mine) { mine.InitComponent(); },
+    const struct {
+        std::function<void(EntityBase&)> interrupt;
+        // Stopped in its exit wait by a blow, the monster starts its battle afresh: no buffs, and SP back to the start.
+        bool isStateReset;
+    } cases[] = {
+        {[](EntityBase&) { Side().OrderSkill(Skill("调息")); }, false},
+        {[](EntityBase&) { Side().OrderSkill(Skill("贵招")); }, false},
+        {[](EntityBase& mine) {
+             mine.OrderRepel({1, 0}, 8);
+         },
+         true},
+        {[](EntityBase& mine) { mine.InitComponent(); }, false},
     };
-    for (const auto& interrupt : interruptions) {
+    for (const auto& c : cases) {
         Restart();
         const SaveEntityPtr partner = Plain();
         EntityBase& mine = Field({Plain(), partner});
         const Fighter fielded = mine;
+        mine.OrderBuff("Add=Att=攻击=0.5=60=1");
         Side().OrderEntity(partner);
-        interrupt(mine);
+        c.interrupt(mine);
         Run(8);
         EXPECT_TRUE(fielded.IsAlive());
         EXPECT_NE(mine.AI->State(), AIActionState::Exit);
         EXPECT_TRUE(partner->IsGo());
+        EXPECT_EQ(mine.Save->Buff()->ListBuff.empty(), c.isStateReset);
     }
 }
 

@@ -40,7 +40,7 @@ std::optional<std::string> CatchRefusal(CatchTargetType target) {
     if (target == CatchTargetType::None) return text._Text_Combat_Catch2;
     if (target == CatchTargetType::Owned) return text._Text_Combat_Catch1;
     if (GlobalCache::LevelType() == LevelType::Secret) return text._Text_Combat_Catch3;
-    if (!HasRoomForCatch()) return "背包和仓库都满了，装不下新的妖怪!";
+    if (!HasRoomForCatch()) return text._Text_Combat_Catch_Full;
     return std::nullopt;
 }
 

@@ -163,6 +163,7 @@ public:
     std::string _Text_Combat_Catch1 = "那是别人的妖怪!";
     std::string _Text_Combat_Catch2 = "没有合适的妖怪!";
     std::string _Text_Combat_Catch3 = "这只秘境妖怪似乎只是往日的回影!";
+    std::string _Text_Combat_Catch_Full = "背包和仓库都满了，装不下新的妖怪!";
     std::string _Text_Combat_Exit = "确认离开战斗么？";
     std::string _Text_Pvp_Start_NoA = "队伍A没有配置妖怪";
     std::string _Text_Pvp_Start_NoB = "队伍B没有配置妖怪";
