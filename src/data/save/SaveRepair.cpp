@@ -50,6 +50,8 @@ void RepairStats(DataPacket& packet) {
 
 void RepairMonster(const SaveEntityPtr& monster) {
     if (!monster) return;
+    // The battle throws the monster's gourd to send it out.
+    if (!DataSystem::DictItem().Contains(monster->HuluID)) monster->HuluID = SaveEntity::DefaultHuluID;
     ClampCounters(*monster);
     Clamp(monster->Level, 1, LevelMax);
     Clamp(monster->Exp, 0, CounterMax);

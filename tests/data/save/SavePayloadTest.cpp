@@ -62,6 +62,7 @@ TEST_F(Payload, ValuesWithAnObviousReplacementAreRepaired) {
         {R"("Day":1,"Time")", R"("Day":-5,"Time")"},
         {R"("Page":9,"Index":31)", R"("Page":70,"Index":-2)"},
         {R"("Items":[)", R"("Items":[null,{"ID":"绝版的","Number":1},)"},
+        {R"("HuluID":"木葫芦")", R"("HuluID":"绝版葫芦")"},
         {R"(,false],"_DD")", R"(],"_DD")"},
         {good, R"({"Version":1})"},
     };
