@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "common/ScratchFolder.h"
+#include "data/save/ESaveSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Templates.h"
@@ -114,7 +115,11 @@ void Driver::Wait(float seconds) {
 
 bool Driver::WaitFor(const std::function<bool()>& condition, float seconds) {
     for (const int last = Time::Frame() + static_cast<int>(seconds / FrameSeconds); !condition(); Wait(LookInterval)) {
-        if (Time::Frame() >= last) return false;
+        if (Time::Frame() < last) continue;
+        // The save file is written in real time, which virtual time can outrun on a busy machine.
+        ESaveSystem::Drain();
+        Wait(LookInterval);
+        return condition();
     }
     return true;
 }
