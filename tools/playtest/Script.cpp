@@ -4,6 +4,7 @@
 
 #include <istream>
 
+#include "data/Json.h"
 #include "data/save/ESaveSystem.h"
 #include "engine/platform/Platform.h"
 #include "world/settings/CommandConsole.h"
@@ -25,6 +26,18 @@ Date ParseDate(std::string_view text) {
     for (const std::string& part : Split(text, '-')) numbers.push_back(Required(ParseInt(part), text, "a date"));
     if (numbers.size() != 3) throw Failure(fmt::format("'{}' is not YYYY-MM-DD", text));
     return {numbers[0], numbers[1], numbers[2]};
+}
+
+std::string Unquoted(const std::string& word) {
+    return word.size() >= 2 && word.front() == '"' && word.back() == '"' ? word.substr(1, word.size() - 2) : word;
+}
+
+// A field of the save record as JSON, a text without its quotes.
+std::string SavedField(const std::string& key) {
+    const Json::Value record = Json::Value::parse(ESaveSystem::RecordJson());
+    const auto field = record.find(key);
+    if (field == record.end()) throw Failure("the save record has no field " + key);
+    return field->is_string() ? field->get<std::string>() : field->dump();
 }
 
 }  // namespace
@@ -125,6 +138,12 @@ void Script::AddWatchingCommands() {
     Add("absent", [this](Arguments& arguments) { driver.ExpectAbsent(arguments.Word()); });
     Add("texts", [](Arguments&) { fmt::print("{}\n", Sight().Describe()); });
     Add("record", [](Arguments&) { fmt::print("{}\n", ESaveSystem::RecordJson()); });
+    Add("saved", [](Arguments& arguments) {
+        const std::string key = arguments.Word();
+        const std::string expected = Unquoted(arguments.Word());
+        const std::string value = SavedField(key);
+        if (value != expected) throw Failure(fmt::format("the save record has {} {}, not {}", key, value, expected));
+    });
     Add("shot", [this](Arguments& arguments) { driver.Shot(arguments.Rest()); });
     Add("date", [](Arguments& arguments) {
         const Date date = ParseDate(arguments.Word());
