@@ -2,8 +2,10 @@
 
 #include "data/DataSystem.h"
 #include "data/GlobalCache.h"
+#include "data/monster/SaveEntity.h"
 #include "data/player/PlayerSystem.h"
 #include "data/records/DataLevel.h"
+#include "data/records/Lookup.h"
 #include "playtest/Sight.h"
 
 namespace bot::atlas {
@@ -62,6 +64,16 @@ std::vector<Place> Find(LevelType kind) {
         }
     }
     return places;
+}
+
+std::vector<const DataEntity*> TeamOf(const DataMapItem& stage) {
+    const DataMapNPC& trainer = *Map().GetNPC(stage.GetValue(0));
+    std::vector<const DataEntity*> team;
+    for (const std::string& id : trainer.Entitys()) {
+        const SaveEntityPtr monster = trainer.IsCustom ? Lookup::FindTemplate(Map().Entitys, id) : nullptr;
+        team.push_back(DataSystem::GetEntity(monster ? monster->ID : id));
+    }
+    return team;
 }
 
 int LevelOf(const DataMapItem& stage) {

@@ -20,6 +20,8 @@ const DataMapItem& Here();
 int DirectionTo(const DataMapItem& node);
 // The stages of this kind, nearest first.
 std::vector<Place> Find(LevelType kind);
+// The species that a trainer's stage sends out, in order.
+std::vector<const DataEntity*> TeamOf(const DataMapItem& stage);
 // The level of a trainer's last monster, or the highest of a wild group at this hour.
 int LevelOf(const DataMapItem& stage);
 

@@ -170,8 +170,9 @@ void Journey::Train() {
 void Journey::Challenge(const DataMapItem& trainer) {
     if (opponent != &trainer && IsAnyoneHurt()) return Rest();
     opponent = &trainer;
-    errands.PutFirst(Strongest());
-    while (Strongest()->ProgHP() < FitAbove && errands.Give(DataItemUseType::Cure, Strongest())) hands.Pause();
+    const SaveEntityPtr leader = LeaderAgainst(atlas::TeamOf(trainer));
+    errands.PutFirst(leader);
+    while (leader->ProgHP() < FitAbove && errands.Give(DataItemUseType::Cure, leader)) hands.Pause();
     Approach(trainer);
 }
 

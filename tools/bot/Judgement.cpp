@@ -20,6 +20,8 @@ constexpr int MostHits = 3;
 constexpr float WelcomeMargin = 1.2f;
 // Players stand by their starter, which is known by its perfect individual values.
 constexpr float Fondness = 1.2f;
+// A partner this many levels behind the strongest may still lead against a team that suits it.
+constexpr int LeaderLag = 3;
 
 float Damage(const DataSkill& skill, float power, float defence) {
     const bool isHarmless = skill.TypeEff() == DataEffectType::Cure || skill.TypeEff() == DataEffectType::Buff;
@@ -34,6 +36,24 @@ float Damage(const DataSkill& skill, float power, float defence) {
 float BestDamage(SaveEntity& user, SaveEntity& foe) {
     float best = 1;
     for (const std::string& id : user.Skills) best = std::max(best, bot::Damage(user, *DataSystem::GetSkill(id), foe));
+    return best;
+}
+
+std::vector<DataEntityClassType> Elements(const DataEntity& species) {
+    std::vector<DataEntityClassType> elements{species.TypeClass()};
+    if (species.TypeClass2() != DataEntityClassType::None) elements.push_back(species.TypeClass2());
+    return elements;
+}
+
+// The factor of the best of the attacker's elements on the defender, as a hit of that element would meet it.
+float BestRestrain(const DataEntity& attacker, const DataEntity& defender) {
+    float best = 0;
+    for (const DataEntityClassType element : Elements(attacker)) {
+        float factor = 1;
+        for (const DataEntityClassType against : Elements(defender))
+            factor *= GlobalSystem::Data().GetRestrain(element, against);
+        best = std::max(best, factor);
+    }
     return best;
 }
 
@@ -78,6 +98,22 @@ float Matchup(SaveEntity& monster, SaveEntity& foe) {
     const float blowsBorne = static_cast<float>(monster.HPNow) / BestDamage(foe, monster);
     const float blowsNeeded = static_cast<float>(foe.HP()) / BestDamage(monster, foe);
     return blowsBorne / blowsNeeded;
+}
+
+float ElementEdge(SaveEntity& monster, const std::vector<const DataEntity*>& team) {
+    float edge = 0;
+    for (const DataEntity* foe : team) edge += BestRestrain(monster.Data(), *foe) / BestRestrain(*foe, monster.Data());
+    return team.empty() ? 1 : edge / static_cast<float>(team.size());
+}
+
+SaveEntityPtr LeaderAgainst(const std::vector<const DataEntity*>& team) {
+    const int top = Strongest()->Level;
+    SaveEntityList candidates = Party();
+    std::erase_if(candidates,
+                  [&](const SaveEntityPtr& monster) { return monster->IsDie() || monster->Level + LeaderLag < top; });
+    if (candidates.empty()) return Strongest();
+    return std::ranges::max(
+        candidates, {}, [&](const SaveEntityPtr& monster) { return Worth(*monster) * ElementEdge(*monster, team); });
 }
 
 bool IsWelcome(SaveEntity& newcomer) {

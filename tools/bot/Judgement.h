@@ -19,6 +19,10 @@ float SkillWorth(SaveEntity& user, const DataSkill& skill);
 float Worth(SaveEntity& monster);
 // How many such foes the monster could beat with the HP that it has left.
 float Matchup(SaveEntity& monster, SaveEntity& foe);
+// How a monster's elements fare against a team's: its attacks' edge over theirs, 1 when they are even.
+float ElementEdge(SaveEntity& monster, const std::vector<const DataEntity*>& team);
+// The one to send out first against a team: the strongest, or a partner close behind it whose elements suit better.
+SaveEntityPtr LeaderAgainst(const std::vector<const DataEntity*>& team);
 // Whether the party would be the better for it.
 bool IsWelcome(SaveEntity& newcomer);
 
