@@ -1,11 +1,9 @@
 #include "world/events/UIFormActiveAD.h"
 
-#include "data/config/GlobalSystem.h"
 #include "engine/widgets/Button.h"
 #include "frame/ads/ADSystem.h"
 #include "frame/audio/AudioSystem.h"
 #include "frame/helpers/Mathu.h"
-#include "ui/UISystem.h"
 #include "ui/parts/UIPartEntityItem.h"
 #include "world/FormMusic.h"
 
@@ -31,12 +29,4 @@ void UIFormActiveAD::OrderAward(int, int) {
 
 void UIFormActiveAD::ShowGoods(const std::vector<Ref<UIPartEntityItem>>& cells, const SaveItemList& goods) {
     for (size_t i = 0; i < std::min(cells.size(), goods.size()); ++i) cells[i]->Init(goods[i]);
-}
-
-void UIFormActiveGame::OnAward() {
-    UISystem::GetTip(GlobalSystem::String()._Text_Active_Game1);
-}
-
-void UIFormActiveGame::OrderAwardAD() {
-    UISystem::GetTip(GlobalSystem::String()._Text_Active_Game2);
 }

@@ -1,5 +1,4 @@
 // The base of the events form's pages, which may each have a claim button, a claim-by-advertisement button and music.
-// The two pages that grant nothing are here as well.
 #pragma once
 
 #include "data/Fwd.h"
@@ -30,12 +29,3 @@ private:
     Ref<FormMusic> Audio;
 };
 
-// Thanks the player for cheering.
-class UIFormActiveGame : public UIFormActiveAD {
-public:
-    void OnAward() override;
-    void OrderAwardAD() override;
-};
-
-// The notices, which are all in its template.
-class UIFormActiveView : public UIFormActiveAD {};

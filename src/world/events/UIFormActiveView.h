@@ -1,0 +1,6 @@
+// The notices page, which is all in its template.
+#pragma once
+
+#include "world/events/UIFormActiveAD.h"
+
+class UIFormActiveView : public UIFormActiveAD {};
