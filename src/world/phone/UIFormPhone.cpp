@@ -8,38 +8,8 @@
 #include "frame/helpers/Mathu.h"
 #include "ui/UISystem.h"
 #include "world/phone/UIFormPhoneEggInfo.h"
-
-void UIFormPhoneItem::Bind(engine::Binder& bind) {
-    bind("Button", Button);
-    bind("Type", Type);
-}
-
-void UIFormPhoneItem::Init(Ref<UIFormPhone> phone) {
-    form = phone;
-    Mathu::AddButton(Button, {this, [this] { form->OpenApp(Type); }});
-}
-
-void UIFormPhoneTip::Bind(engine::Binder& bind) {
-    bind("ButtonClose", ButtonClose);
-    bind("TextInfo", TextInfo);
-}
-
-void UIFormPhoneTip::Init() {
-    Mathu::AddButton(ButtonClose, {this, &UIFormPhoneTip::Close});
-    call = {};
-    GetNode().SetActive(false);
-}
-
-void UIFormPhoneTip::Open(const std::string& info, Action onClosed) {
-    TextInfo->SetText(info);
-    call = std::move(onClosed);
-    GetNode().SetActive(true);
-}
-
-void UIFormPhoneTip::Close() {
-    GetNode().SetActive(false);
-    std::exchange(call, {})();
-}
+#include "world/phone/UIFormPhoneItem.h"
+#include "world/phone/UIFormPhoneTip.h"
 
 void UIFormPhone::Bind(engine::Binder& bind) {
     UIFormFloat::Bind(bind);

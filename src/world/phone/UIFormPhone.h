@@ -5,48 +5,10 @@
 #include "data/Enums.h"
 #include "ui/forms/UIFormFloat.h"
 
-class UIFormPhone;
+class UIFormPhoneBase;
 class UIFormPhoneEggInfo;
-
-// The base of the apps, each of which fills one page.
-class UIFormPhoneBase : public engine::Component {
-public:
-    void Bind(engine::Binder& bind) override { bind("Type", Type); }
-    virtual void Init(Ref<UIFormPhone> control) { Control = control; }
-    virtual void Refresh() {}
-    virtual void Recycle() {}
-
-    UIPhoneType Type = UIPhoneType::Desktop;
-
-protected:
-    Ref<UIFormPhone> Control;
-};
-
-// An icon on the desktop.
-class UIFormPhoneItem : public engine::Component {
-public:
-    void Bind(engine::Binder& bind) override;
-    void Init(Ref<UIFormPhone> phone);
-
-private:
-    Ref<engine::Button> Button;
-    UIPhoneType Type = UIPhoneType::Desktop;
-    Ref<UIFormPhone> form;
-};
-
-class UIFormPhoneTip : public engine::Component {
-public:
-    void Bind(engine::Binder& bind) override;
-    void Init();
-    // `onClosed` runs once.
-    void Open(const std::string& info, Action onClosed);
-    void Close();
-
-private:
-    Ref<engine::Button> ButtonClose;
-    Ref<engine::Text> TextInfo;
-    Action call;
-};
+class UIFormPhoneItem;
+class UIFormPhoneTip;
 
 class UIFormPhone : public UIFormFloat {
 public:

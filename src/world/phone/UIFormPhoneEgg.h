@@ -2,21 +2,10 @@
 // and their membership, and lead to their slots.
 #pragma once
 
-#include "data/Fwd.h"
 #include "frame/helpers/EntityPoolControl.h"
-#include "world/phone/UIFormPhone.h"
+#include "world/phone/UIFormPhoneBase.h"
 
-class UIFormPhoneEggItem : public engine::Component {
-public:
-    void Bind(engine::Binder& bind) override;
-    void Init(Ref<UIFormPhone> phone, const DataMapItem& node);
-
-private:
-    Ref<engine::Image> ImageIcon;
-    Ref<engine::Text> TextName, TextInfo;
-    Ref<engine::Button> ButtonInfo;
-    Ref<engine::CanvasGroup> CGroup;
-};
+class UIFormPhoneEggItem;
 
 class UIFormPhoneEgg : public UIFormPhoneBase {
 public:

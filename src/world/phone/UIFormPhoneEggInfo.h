@@ -1,20 +1,10 @@
 // The phone's view of one egg house: a row for each usable slot, with the egg in it and the time that it still needs.
 #pragma once
 
-#include "data/Fwd.h"
 #include "frame/helpers/EntityPoolControl.h"
-#include "world/phone/UIFormPhone.h"
+#include "world/phone/UIFormPhoneBase.h"
 
-class UIFormPhoneEggInfoItem : public engine::Component {
-public:
-    void Bind(engine::Binder& bind) override;
-    // Null for an empty slot.
-    void Init(const SaveEggPtr& egg);
-
-private:
-    Ref<engine::Image> ImageEgg, ImagePreview;
-    Ref<engine::Text> TextName, TextTime;
-};
+class UIFormPhoneEggInfoItem;
 
 class UIFormPhoneEggInfo : public UIFormPhoneBase {
 public:

@@ -3,52 +3,10 @@
 #include "data/GlobalCache.h"
 #include "data/config/GlobalSystem.h"
 #include "data/player/PlayerSystem.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Text.h"
 #include "frame/ads/ADSystem.h"
-#include "frame/helpers/Mathu.h"
 #include "monsters/eggs/Eggs.h"
 #include "ui/UISystem.h"
-
-namespace {
-
-int CapHours() {
-    return GlobalSystem::Data().UIPhone_Vip_MaxDay * eggs::HoursPerDay;
-}
-
-int LeftHour(UIPhoneType type) {
-    return GlobalCache::Data().GetPhoneVip(type)->LeftHour();
-}
-
-}  // namespace
-
-void UIFormPhoneVipItem::Bind(engine::Binder& bind) {
-    bind("Type", Type);
-    bind("ImageIcon", ImageIcon);
-    bind("TextName", TextName);
-    bind("TextState", TextState);
-    bind("ButtonSubscribe", ButtonSubscribe);
-    bind("TextSubscribe", TextSubscribe);
-    bind("TextCost", TextCost);
-}
-
-void UIFormPhoneVipItem::Init(Ref<UIFormPhoneVip> app) {
-    control = app;
-    Mathu::AddButton(ButtonSubscribe, {this, [this] { control->Subscribe(Type); }});
-}
-
-void UIFormPhoneVipItem::Refresh() {
-    const GlobalConfigString& texts = GlobalSystem::String();
-    const int left = LeftHour(Type);
-    TextName->SetText(texts._UI_Phone_App_Name[Type]);
-    TextCost->SetText(std::to_string(GlobalSystem::Data().UIPhone_Vip_Value[Type]));
-    TextSubscribe->SetText(left > 0 ? texts._UI_Phone_Vip_Renew : texts._UI_Phone_Vip_Subscribe);
-    ButtonSubscribe->SetInteractable(left < CapHours());
-    TextState->SetText(left > 0
-                           ? eggs::HoursText(left, texts._UI_Phone_Vip_State_Hour, texts._UI_Phone_Vip_State_DayHour)
-                           : texts._UI_Phone_Vip_State_No);
-}
+#include "world/phone/UIFormPhoneVipItem.h"
 
 void UIFormPhoneVip::Bind(engine::Binder& bind) {
     UIFormPhoneBase::Bind(bind);
@@ -83,4 +41,12 @@ void UIFormPhoneVip::Renew(UIPhoneType type) {
     GlobalCache::Data().GetPhoneVip(type)->ExpireHour = SavePhoneVip::NowHour() + std::min(hours, CapHours());
     GlobalCache::Save();
     Refresh();
+}
+
+int UIFormPhoneVip::LeftHour(UIPhoneType type) {
+    return GlobalCache::Data().GetPhoneVip(type)->LeftHour();
+}
+
+int UIFormPhoneVip::CapHours() {
+    return GlobalSystem::Data().UIPhone_Vip_MaxDay * eggs::HoursPerDay;
 }

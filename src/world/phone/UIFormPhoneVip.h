@@ -2,23 +2,9 @@
 // bought further ahead than a cap.
 #pragma once
 
-#include "world/phone/UIFormPhone.h"
+#include "world/phone/UIFormPhoneBase.h"
 
-class UIFormPhoneVip;
-
-class UIFormPhoneVipItem : public engine::Component {
-public:
-    void Bind(engine::Binder& bind) override;
-    void Init(Ref<UIFormPhoneVip> app);
-    void Refresh();
-
-private:
-    UIPhoneType Type = UIPhoneType::Egg;
-    Ref<engine::Image> ImageIcon;
-    Ref<engine::Text> TextName, TextState, TextSubscribe, TextCost;
-    Ref<engine::Button> ButtonSubscribe;
-    Ref<UIFormPhoneVip> control;
-};
+class UIFormPhoneVipItem;
 
 class UIFormPhoneVip : public UIFormPhoneBase {
 public:
@@ -30,6 +16,10 @@ public:
     void Subscribe(UIPhoneType type);
     // Adds a period, from the end of the running one, as far as the cap allows.
     void Renew(UIPhoneType type);
+
+    static int LeftHour(UIPhoneType type);
+    // As far ahead as a subscription can be bought.
+    static int CapHours();
 
 private:
     std::vector<Ref<UIFormPhoneVipItem>> Items;
