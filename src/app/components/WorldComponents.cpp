@@ -3,6 +3,8 @@
 #include "world/FormMusic.h"
 #include "world/arena/UIFormPvp.h"
 #include "world/bag/UIFormBag.h"
+#include "world/bag/UIFormBagEquipItem.h"
+#include "world/bag/UIFormBagItem.h"
 #include "world/events/UIFormActive.h"
 #include "world/events/UIFormActiveButtonItem.h"
 #include "world/events/UIFormActiveDay.h"
@@ -24,9 +26,9 @@
 #include "world/phone/UIFormPhone.h"
 #include "world/phone/UIFormPhoneBase.h"
 #include "world/phone/UIFormPhoneEgg.h"
-#include "world/phone/UIFormPhoneEggItem.h"
 #include "world/phone/UIFormPhoneEggInfo.h"
 #include "world/phone/UIFormPhoneEggInfoItem.h"
+#include "world/phone/UIFormPhoneEggItem.h"
 #include "world/phone/UIFormPhoneItem.h"
 #include "world/phone/UIFormPhoneTip.h"
 #include "world/phone/UIFormPhoneVip.h"
@@ -37,6 +39,7 @@
 #include "world/settings/UIFormSet.h"
 #include "world/store/UIFormStore.h"
 #include "world/store/UIFormStoreItem.h"
+#include "world/store/UIStoreKey.h"
 
 using engine::Templates;
 

@@ -12,6 +12,8 @@
 #include "ui/UISystem.h"
 #include "ui/parts/Choices.h"
 #include "ui/parts/UIPartEntityItem.h"
+#include "world/bag/UIFormBagEquipItem.h"
+#include "world/bag/UIFormBagItem.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 #include "data/records/Columns.h"
 #include "frame/helpers/EntityPoolControl.h"
 #include "ui/forms/UIFormFloatCall.h"
-#include "world/bag/UIFormBagItems.h"
+
+class UIFormBagEquipItem;
+class UIFormBagItem;
 
 class UIFormBag : public UIFormFloatCall {
 public:

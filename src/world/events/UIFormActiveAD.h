@@ -28,4 +28,3 @@ private:
     Ref<engine::Button> ButtonAward, ButtonAwardAD;
     Ref<FormMusic> Audio;
 };
-

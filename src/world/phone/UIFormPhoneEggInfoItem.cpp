@@ -1,9 +1,9 @@
 #include "world/phone/UIFormPhoneEggInfoItem.h"
 
 #include "data/DataSystem.h"
-#include "data/save/SaveEgg.h"
 #include "data/config/GlobalSystem.h"
 #include "data/monster/SaveEntity.h"
+#include "data/save/SaveEgg.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "frame/helpers/Mathu.h"

@@ -59,9 +59,3 @@ private:
     int numberBuy = 0;  // the slider's position
     bool IsCostom = false;
 };
-
-// A panel whose close button only hides it.
-class UIStoreKey : public UIFormBase {
-public:
-    void OnClose() override { OnHide(); }
-};

@@ -1,4 +1,4 @@
-#include "world/bag/UIFormBagItems.h"
+#include "world/bag/UIFormBagEquipItem.h"
 
 #include "data/records/DataItem.h"
 #include "data/save/SaveSlots.h"
@@ -7,26 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "frame/helpers/Mathu.h"
-#include "ui/parts/UIPartEntityItem.h"
 #include "world/bag/UIFormBag.h"
-
-void UIFormBagItem::Bind(engine::Binder& bind) {
-    bind("PartEItem", PartEItem);
-    bind("ImageBack", ImageBack);
-    bind("Button", Button);
-    bind("Colors", Colors);
-}
-
-void UIFormBagItem::Init(Ref<UIFormBag> form, SaveItemPtr stack) {
-    control = form;
-    save = std::move(stack);
-    PartEItem->Init(save);
-    Mathu::AddButton(Button, {this, [this] { control->OnSelect(*this); }});
-}
-
-void UIFormBagItem::SetSelected(bool isSelected) {
-    ImageBack->SetTint(Colors.at(isSelected));
-}
 
 void UIFormBagEquipItem::Bind(engine::Binder& bind) {
     bind("ImageHead", ImageHead);
