@@ -10,6 +10,13 @@ namespace {
 
 constexpr int MaxPictures = 120;
 
+int Number(const std::string& argument) {
+    size_t used = 0;
+    const int number = std::stoi(argument, &used);
+    if (used != argument.size() || number < 0) throw std::invalid_argument(argument);
+    return number;
+}
+
 RandomBattle::Report Play(int seed) {
     return RandomBattle(seed).Play();
 }
@@ -23,8 +30,8 @@ void Photograph(int seed, const std::filesystem::path& folder) {
 }
 
 int Run(const std::vector<std::string>& arguments) {
-    const int count = arguments.size() > 0 ? std::stoi(arguments[0]) : 500;
-    const int first = arguments.size() > 1 ? std::stoi(arguments[1]) : 0;
+    const int count = arguments.size() > 0 ? Number(arguments[0]) : 500;
+    const int first = arguments.size() > 1 ? Number(arguments[1]) : 0;
     std::map<std::string, int> outcomes;
     std::set<std::string> skillsUsed, warnings;
     int failures = 0;
@@ -59,6 +66,9 @@ int Run(const std::vector<std::string>& arguments) {
 int main(int argc, char** argv) {
     try {
         return Run({argv + 1, argv + argc});
+    } catch (const std::invalid_argument&) {
+        fmt::print(stderr, "usage: battlesim [COUNT [FIRST_SEED [PICTURE_FOLDER]]]\n");
+        return 2;
     } catch (const std::exception& error) {
         fmt::print(stderr, "battlesim: {}\n", error.what());
         return 2;
