@@ -12,8 +12,11 @@ namespace {
 
 CombatBuffData ParseBuff(const std::string& entry) {
     constexpr size_t RequiredFields = 4, AllFields = 7;
+    const auto check = [&](bool isSound) {
+        if (!isSound) throw std::invalid_argument("the buff \"" + entry + "\" is malformed");
+    };
     const auto require = [&](auto value) {
-        if (!value) throw std::invalid_argument("the buff \"" + entry + "\" is malformed");
+        check(value.has_value());
         return *value;
     };
     std::vector<std::string> fields = engine::Split(entry, '=');
@@ -30,6 +33,12 @@ CombatBuffData ParseBuff(const std::string& entry) {
     buff.Count = require(engine::ParseInt(fields[5]));
     buff.Add = require(engine::ParseInt(fields[6]));
     buff.CountNow = buff.Count;
+    // The last field names an element or a kind of damage, which must exist.
+    if (buff.Type == CombatBuffType::Class) {
+        check(buff.Add >= ToInt(DataEntityClassType::None) && buff.Add < ToInt(DataEntityClassType::End));
+    } else if (buff.Type == CombatBuffType::Cure) {
+        check(buff.Add >= 0 && buff.Add < std::ssize(engine::EnumEntries<DataAttackType>));
+    }
     return buff;
 }
 

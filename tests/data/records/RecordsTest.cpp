@@ -1,6 +1,7 @@
 #include "data/records/RecordsTest.h"
 
 #include "data/Mathg.h"
+#include "data/Mutation.h"
 #include "data/config/GlobalSystem.h"
 #include "data/records/CombatBuffData.h"
 #include "data/save/SaveItem.h"
@@ -151,6 +152,24 @@ TEST_F(RecordsTest, ABuffNeedsFourSoundFieldsAndCountsDownInSteps) {
     EXPECT_FALSE(buff.VSMove() || buff.VSMove());
     EXPECT_NEAR(buff.ProgTotalTime(), 0.2f, 1e-5f);
     EXPECT_TRUE(buff.VSMove() && buff.IsOver());
+}
+
+TEST_F(RecordsTest, DamagedBuffTextIsRefusedByNameOrReadWhole) {
+    const std::string good = "Add=Att=攻击=0.3=1.5=2,Cure=HP=点燃=0.06=0.3=3=1,Class=HP=淋湿=1=2=3=2";
+    for (int run = MutationCount(500); run > 0; --run) {
+        const std::string text = Mutated(good, {"=", ",", "-", "Add", "Speed", "1e39", "nan", "-0.5", "99999999999"});
+        try {
+            for (const CombatBuffData& buff : CombatBuffData::GetBuffTemplates(text)) {
+                CombatBuffData copy = buff.Copy();
+                copy.VSMove();
+                const float progress = copy.ProgTotalTime();
+                ASSERT_TRUE(progress >= 0 && progress <= 1) << text;
+            }
+            Mathg::GetBuffInfo(text);
+        } catch (const std::invalid_argument& error) {
+            ASSERT_TRUE(std::string_view(error.what()).starts_with("the buff \"")) << text;
+        }
+    }
 }
 
 TEST_F(RecordsTest, TheBuiltInTablesAddUp) {
