@@ -7,7 +7,10 @@
 
 #include "app/Game.h"
 #include "common/ScratchFolder.h"
+#include "data/GlobalCache.h"
+#include "data/monster/SaveEntity.h"
 #include "data/save/ESaveSystem.h"
+#include "data/save/SaveItem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Templates.h"
@@ -68,13 +71,17 @@ private:
 };
 
 Driver::Driver(Options given) : options(std::move(given)), session(new Session(options)), random(options.seed) {
+    SetDate(FirstDay);
+    Launch();
+}
+
+void Driver::Launch() {
     application = std::make_unique<Application>(Application::Options{.title = Game::Title,
                                                                      .width = options.width,
                                                                      .height = options.height,
                                                                      .headless = !options.window,
                                                                      .dataFolder = session->dataFolder});
     Input::Reset();
-    SetDate(FirstDay);
     Start();
     Wait(LookInterval);
 }
@@ -255,13 +262,20 @@ void Driver::PressKeys(const std::vector<Key>& keys) {
 }
 
 void Driver::Monkey(int moves) {
+    // With nothing to tap for this long, the player would be stuck.
+    constexpr int StuckMoves = 300;
     const auto below = [this](size_t limit) { return static_cast<float>(random() % limit); };
     const auto pairBelow = [&](Vec2 limit) {
         const float x = below(static_cast<size_t>(limit.x));
         return Vec2(x, below(static_cast<size_t>(limit.y)));
     };
-    for (int move = 0; move < moves && !Platform::IsQuitRequested(); ++move) {
+    int movesWithoutControls = 0;
+    for (int move = 0; move < moves; ++move) {
+        // The player comes back to what the last session saved.
+        if (Platform::IsQuitRequested()) Relaunch();
         const auto tappables = Sight().Tappables();
+        movesWithoutControls = tappables.empty() ? movesWithoutControls + 1 : 0;
+        if (movesWithoutControls > StuckMoves) throw Failure("nothing could be tapped for a long time");
         const bool isBlind = tappables.empty() || below(20) == 0;
         const Vec2 point =
             isBlind ? ToScreen(pairBelow(Canvas::ReferenceSize)) : tappables[random() % tappables.size()].point;
@@ -272,6 +286,29 @@ void Driver::Monkey(int moves) {
         }
         if (InputField::Focused() && below(2) == 0) Type(std::to_string(random() % 1000));
         Wait(below(30) * FrameSeconds);
+    }
+    CheckCounts();
+}
+
+void Driver::Relaunch() {
+    Quit();
+    Launch();
+    for (const auto& file : std::filesystem::directory_iterator(session->dataFolder)) {
+        const std::string name = file.path().filename().string();
+        if (name.starts_with(ESaveSystem::SaveFilePath + ".unreadable"))
+            throw Failure("the save did not load: " + name);
+    }
+}
+
+void Driver::CheckCounts() {
+    const GlobalCacheData& record = GlobalCache::Data();
+    const auto fail = [](std::string_view what) { throw Failure(fmt::format("{} fell below zero", what)); };
+    if (record.DD() < 0) fail("the money");
+    for (const SaveItemPtr& item : record.Items) {
+        if (item->Number < 0) fail(item->ID);
+    }
+    for (const SaveEntityPtr& monster : record.Entitys()) {
+        if (monster->Level < 1 || monster->Exp < 0 || monster->SP < 0 || monster->HPNow < 0) fail(monster->ID);
     }
 }
 

@@ -70,6 +70,8 @@ public:
     void Type(std::string_view text);
     // Presses the keys together.
     void PressKeys(const std::vector<engine::Key>& keys);
+    // Random taps, drags and typing, with time passing between them. When the game quits, it starts again on the same
+    // data folder. Fails if the player would be stuck, the save did not load, or a count of the record fell below zero.
     void Monkey(int moves);
 
     void Shot(const std::filesystem::path& file);
@@ -78,6 +80,11 @@ public:
 
 private:
     class Session;
+
+    void Launch();
+    // Quits, and starts the game again as the player's next session.
+    void Relaunch();
+    static void CheckCounts();
 
     static Sight::Aim AimAt(std::string_view target);
     static Sight::Aim AimAt(const std::vector<Ref<Node>>& candidates);
