@@ -1,0 +1,36 @@
+# `cmake --install` puts the game under PREFIX/bin, its baked assets under PREFIX/share/gourdbound, where the program
+# looks for them, and a desktop entry and icon where desktops find them. `cpack` makes a Debian package of the same.
+include(GNUInstallDirs)
+
+install(TARGETS gourdbound RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/gourdbound/assets)
+install(FILES packaging/gourdbound.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES assets/UI/Sprite/AppIcon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+    RENAME gourdbound.svg)
+
+set(icon_png ${CMAKE_BINARY_DIR}/gourdbound.png)
+add_custom_command(OUTPUT ${icon_png}
+    COMMAND ${RSVG_CONVERT} --width 256 --height 256 --output ${icon_png} ${PROJECT_SOURCE_DIR}/assets/UI/Sprite/AppIcon.svg
+    DEPENDS ${PROJECT_SOURCE_DIR}/assets/UI/Sprite/AppIcon.svg
+    VERBATIM)
+add_custom_target(package_icon ALL DEPENDS ${icon_png})
+install(FILES ${icon_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME gourdbound)
+set(CPACK_PACKAGE_VENDOR "The Gourdbound developers")
+set(CPACK_PACKAGE_CONTACT "The Gourdbound developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "葫芦寻妖记, an offline monster-collecting role-playing game")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Travel the lands with a gourd, catch monsters, raise, evolve and breed them, and fight trainers and bosses in "
+    "real-time battles. All texts are in Chinese. Plays offline.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# SDL opens the OpenGL libraries while running, so the linked libraries do not name them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri")
+# The pictures are compressed already, so the quickest compression packs them about as small as any.
+set(CPACK_DEBIAN_COMPRESSION_TYPE zstd)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
