@@ -1,5 +1,6 @@
 #include "content-check/Rules.h"
 #include "data/config/GlobalSystem.h"
+#include "engine/render/PictureFile.h"
 #include "frame/PathData.h"
 
 namespace {
@@ -102,6 +103,55 @@ void CheckOneTalent(const Report& at, const DataTalent& talent) {
     CheckBuffText(at, talent.Add());
 }
 
+// What a species looks like in black at about 64 pixels: where its drawing covers the picture.
+struct Silhouette {
+    std::string species;
+    glm::ivec2 size;
+    std::vector<bool> covered;
+};
+
+// Only a baked picture is measured; a folder of sources has none yet.
+std::optional<Silhouette> SilhouetteOf(const DataEntity& species) {
+    if (!species.Icon) return std::nullopt;
+    const auto file = engine::Resources::FileOf(species.Icon->path, engine::PictureFile::Extension);
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    engine::PictureFile picture(file);
+    int level = 0;
+    while (level + 1 < engine::PictureFile::Levels && picture.GetHeader().SizeAt(level).x > 64) ++level;
+    const engine::Bitmap pixels = picture.Read(level);
+    Silhouette silhouette{species.ID, {pixels.width, pixels.height}, {}};
+    for (const engine::Bitmap::Pixel& pixel : pixels.pixels) silhouette.covered.push_back(pixel[3] >= 128);
+    return silhouette;
+}
+
+// The share of the two shapes that only one of them covers: none for one drawing recoloured.
+double Difference(const Silhouette& one, const Silhouette& other) {
+    if (one.size != other.size) return 1;
+    int either = 0, onlyOne = 0;
+    for (size_t at = 0; at < one.covered.size(); ++at) {
+        either += one.covered[at] || other.covered[at];
+        onlyOne += one.covered[at] != other.covered[at];
+    }
+    return either ? static_cast<double>(onlyOne) / either : 0;
+}
+
+// A species must not be another's drawing in other colours, nor a copy of it with a detail moved.
+void CheckSilhouettesDiffer(const Report& report) {
+    constexpr double LeastDifference = 0.1;
+    std::vector<Silhouette> drawn;
+    for (const auto& [id, species] : DataSystem::DictEntity()) {
+        report.At("species", id).Run([&](const Report&) {
+            if (auto silhouette = SilhouetteOf(*species)) drawn.push_back(std::move(*silhouette));
+        });
+    }
+    for (auto one = drawn.begin(); one != drawn.end(); ++one) {
+        for (auto other = one + 1; other != drawn.end(); ++other) {
+            report.At("species", one->species)
+                .Require(Difference(*one, *other) >= LeastDifference, "has the outline of " + other->species);
+        }
+    }
+}
+
 }  // namespace
 
 void CheckOrder(const Report& report, const std::string& folder, const std::vector<std::string>& ids) {
@@ -130,6 +180,7 @@ void CheckSpecies(const Report& report) {
         if (species.TypeClass2() != DataEntityClassType::None) elements.insert(species.TypeClass2());
         eggGroups.insert(species.TypeEgg());
     });
+    CheckSilhouettesDiffer(report);
     CheckAllUsed(report, "species' element", elements);
     CheckAllUsed(report, "species' egg group", eggGroups);
     CheckRequiredSpecies(report);
