@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "data/GlobalCache.h"
 #include "data/monster/SaveEntity.h"
 #include "data/player/PlayerSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextLayout.h"
 #include "playtest/Driver.h"
 
 class GameFixture : public testing::Test {
@@ -52,10 +57,29 @@ protected:
         game.Shot(fmt::format("{}-{}.png", name, engine::Screen::Width()));
     }
 
+    // The shown texts that had to shrink below what a player can read to fit their boxes, each with the size of its
+    // smallest letter in pixels of the 1920x1080 reference.
+    static std::vector<std::string> UnreadableTexts() {
+        engine::Canvas::Survey();  // lays the screens out as the next frame would
+        const float pixel = std::min(engine::Screen::Width() / 1920.0f, engine::Screen::Height() / 1080.0f);
+        std::vector<std::string> unreadable;
+        for (const Ref<engine::Text>& text : engine::World::FindAll<engine::Text>()) {
+            const auto& glyphs = text->Lines().Glyphs();
+            if (glyphs.empty()) continue;
+            const float least =
+                std::ranges::min(glyphs, {}, [](const auto& glyph) { return glyph.letter.size; }).letter.size;
+            const float size = least * text->GetNode().WorldScale().y / pixel;
+            if (size < LeastReadableText) unreadable.push_back(fmt::format("{} ({:.1f})", text->PlainText(), size));
+        }
+        return unreadable;
+    }
+
     playtest::Driver game;
 
 private:
     static constexpr float SceneSettles = 1, PopInSettles = 0.4f;
+    // The smallest text of the look is 26 pixels; a shade below it is rounding.
+    static constexpr float LeastReadableText = 25.5f;
 
     static playtest::Driver::Options Prepare(int width, int height) {
         GlobalCache::Reset();
