@@ -1,4 +1,7 @@
+#include "data/DataSystem.h"
 #include "support/GameFixture.h"
+#include "ui/UISystem.h"
+#include "world/map/UIFormMap.h"
 
 namespace {
 
@@ -42,6 +45,18 @@ TEST_P(RoadScreens, LeaveEveryTextReadable) {
     game.Tap("UIFormLevel.ButtonClose");
     TapText("制作");
     ExpectReadable("road-credits");
+}
+
+// Every node of every land visited: the most that a map ever has to show.
+TEST_P(RoadScreens, LeaveEveryNameOnAFullMapReadable) {
+    for (const DataMap* map : DataSystem::DictMap().Values()) {
+        GlobalCache::InitHome(map->ID, map->Items.front().ID, false);
+        for (const DataMapItem& node : map->Items) PlayerSystem::SetMapNodeTouched(map->ID, node.ID);
+        const auto form = UISystem::OpenForm<UIFormMap>();
+        form->Init(nullptr);
+        ExpectReadable("road-map-" + map->ID);
+        form->OnClose();
+    }
 }
 
 }  // namespace
