@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game in a window on the current display, and plays it with real clicks from the opening to the
-# choice of a starter. The save that it leaves when it is asked to quit shows whether every click arrived.
+# choice of a starter, pasting a gift code on the way. The save that it leaves when it is asked to quit shows whether
+# every click and the paste arrived.
 # usage: xvfb-run first-steps.sh GAME PLAYTEST
 set -euo pipefail
 game=$1 playtest=$2
@@ -38,6 +39,19 @@ click_to_open() {
 }
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid") || fail "no window appeared"
+
+# The gift code comes from the desktop's clipboard, which another program holds.
+printf bemtorn571 | xclip -quiet -selection clipboard &
+clipboard=$!
+trap 'kill "$pid" "$clipboard" 2>/dev/null || true; rm -rf "$folder"' EXIT
+click_to_open 1836 69 "the settings"
+click 1313 287 # the gift code field
+xdotool key --window "$window" ctrl+v
+sleep 0.5
+click_to_open 1667 287 "the gift"
+click 960 696  # takes it
+click 1849 71  # closes the settings
+
 click_to_open 960 666 "the starter choice"
 click 1706 620 # the third starter
 click_to_open 1410 930 "the farewell"
@@ -47,3 +61,5 @@ kill -TERM "$pid"
 wait "$pid" || fail "the game did not quit cleanly"
 record=$(echo record | "$playtest" --data-dir "$folder/data")
 [[ $record == *'"InitSelect":2'* ]] || fail "the third starter was not saved"
+[[ $record == *'"ID":"高级葫芦","IsMoney":false,"MoneyID":"","MoneyNumber":0,"Number":10'* ]] ||
+    fail "the pasted gift code was not redeemed"
