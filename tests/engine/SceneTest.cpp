@@ -4,6 +4,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/Button.h"
 #include "support/TestMain.h"
 
 using namespace engine;
@@ -98,6 +99,20 @@ TEST_F(Scene, AListenerMayRebindItsEventOrThrowWithoutHarmingTheOthers) {
     event.Invoke();
     EXPECT_EQ(order, "old new ");
     EXPECT_TRUE(log.Contains("broken listener"));
+}
+
+TEST_F(Scene, AListenerMayChangeTheSceneUnderItsOwnButton) {
+    const LogCapture log;
+    const Ref<Button> button = Node::Create("Go")->Add<Button>();
+    int after = 0;
+    button->OnClick.Add({button, [] { World::LoadScene("Other"); }});
+    button->OnClick.Add({button, [&] { ++after; }});
+    button->OnTap({});
+    EXPECT_EQ(after, 1) << "the rest of the click still runs";
+    world.Step(0.02f);
+    EXPECT_FALSE(button);
+    EXPECT_TRUE(World::SceneRoot().FindChild("Arrival"));
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(Scene, AHeldSceneReplacesTheOldOneOnlyWhenAllowedAndSparesKeptNodes) {

@@ -43,6 +43,8 @@ Application::Application(Options chosen) : options(std::move(chosen)) {
     Resources::SetRoot(options.assetFolder.empty() ? Platform::AssetFolder() : options.assetFolder);
     Font::Load();
     if (!options.dataFolder.empty()) Platform::SetDataFolder(options.dataFolder);
+    // Better to stop now than to play on and lose every save.
+    Platform::DataFolder();
     RegisterEngineComponents();
     Screen::Set(options.headless ? Vec2(options.width, options.height) : OpenDisplay().PixelSize());
     world = std::make_unique<World>();

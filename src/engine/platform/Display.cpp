@@ -38,10 +38,11 @@ SDL_Renderer* OpenRenderer(SDL_Window& window) {
     return renderer;
 }
 
-// Left to itself, SDL falls back on drivers that show nothing.
+// Left to itself, SDL falls back on drivers that show nothing. An empty choice is no choice.
 bool ShowsNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy") && !(chosen && *chosen);
 }
 
 }  // namespace
