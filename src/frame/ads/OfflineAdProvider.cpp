@@ -52,6 +52,9 @@ std::string OfflineAdProvider::Status(const std::string&) const {
 
 void OfflineAdProvider::Show(const std::string& placement) {
     if (!listener) throw std::logic_error("the advertisement provider has not been started");
+    // Made before anything else changes, so that an interlude that cannot be shown leaves the game as it was.
+    const Ref<Node> shown = engine::Templates::Instantiate(PathData::_UI::GetPath("AdInterlude"), GetNode());
+    if (!shown) throw std::runtime_error("there is no interlude to show");
     if (screen) {
         screen->Destroy();
     } else {
@@ -59,7 +62,7 @@ void OfflineAdProvider::Show(const std::string& placement) {
     }
     // A battle must not go on unseen behind it.
     GameSystem::SetGameSpeed(0);
-    screen = engine::Templates::Instantiate(PathData::_UI::GetPath("AdInterlude"), GetNode());
+    screen = shown;
 
     const AdEvent event{placement, Status(placement)};
     const auto watched = [this, event] {
