@@ -1,5 +1,6 @@
 #include "engine/platform/Display.h"
 
+#include "engine/platform/DriverAllocations.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,7 @@ void SetIcon(SDL_Window& window, const std::string& sprite) {
 }
 
 SDL_Window* OpenWindow(const Application::Options& options) {
+    const DriverAllocations driver;
     const auto open = [&](Uint32 flags) {
         return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
@@ -33,6 +35,7 @@ SDL_Window* OpenWindow(const Application::Options& options) {
 }
 
 SDL_Renderer* OpenRenderer(SDL_Window& window) {
+    const DriverAllocations driver;
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, 0);
     if (!renderer) throw SdlError("cannot draw in the window");
     return renderer;
@@ -54,6 +57,7 @@ Display::Video::Video(bool headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    const DriverAllocations driver;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("there is no display");
     if (ShowsNothing()) {
         SDL_Quit();
@@ -99,6 +103,7 @@ const DrawList& Display::Build() {
 }
 
 void Display::Render() {
+    const DriverAllocations driver;
     const Ref<Camera> camera = Camera::Main();
     const Color background = (camera ? camera->Background() : Color::Black()) * 255;
     SDL_SetRenderDrawColor(renderer.get(), std::lround(background.r), std::lround(background.g),
@@ -133,6 +138,7 @@ void Display::RenderBatch(const DrawList::Batch& batch, int vertexEnd, int index
 }
 
 Bitmap Display::ReadPixels() const {
+    const DriverAllocations driver;
     const glm::ivec2 size = PixelSize();
     Bitmap picture(size.x, size.y);
     if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), size.x * 4) != 0) {
@@ -143,6 +149,7 @@ Bitmap Display::ReadPixels() const {
 }
 
 void Display::Present() {
+    const DriverAllocations driver;
     if (std::exchange(hasVSync, Platform::VSync()) != Platform::VSync()) SDL_RenderSetVSync(renderer.get(), *hasVSync);
     SDL_RenderPresent(renderer.get());
 }
