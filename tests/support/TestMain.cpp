@@ -1,6 +1,5 @@
 #include "support/TestMain.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -40,21 +39,7 @@ void TempFolder::Write(const std::filesystem::path& relative, std::string_view c
     std::ofstream(path / relative, std::ios::binary) << contents;
 }
 
-namespace {
-
-// The system's OpenGL driver is unloaded when a display closes, and the memory it keeps for good can then no longer be
-// traced to it, so the leak checker would blame it on the game. Loading it first, never to be unloaded, keeps it named.
-void KeepTheGraphicsDriverLoaded() {
-    for (const char* library : {"libGL.so.1", "libEGL.so.1", "libEGL_mesa.so.0", "libGLX_mesa.so.0", "libglapi.so.0",
-                                "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
-        dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
-    }
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    KeepTheGraphicsDriverLoaded();
     testing::InitGoogleTest(&argc, argv);
     Log::SetSink([](Log::Level level, std::string_view line) {
         if (level == Log::Level::Exception) ADD_FAILURE() << "logged exception: " << line;
