@@ -17,6 +17,7 @@ class UIControlSystem;
 class UIFloatingSystem;
 class UIFormFloat;
 class UIFormFloatCall;
+class UIPartElementChip;
 class UIPartEntity;
 class UIPartEntityItem;
 class UIPartImage;

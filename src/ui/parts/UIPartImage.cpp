@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "frame/helpers/LC.h"
+#include "frame/helpers/Mathu.h"
 
 void UIPartImage::Bind(engine::Binder& bind) {
     bind("Image", Image);
@@ -31,6 +32,14 @@ void UIPartElementChip::Init(int index) {
     if (index < 0 || index >= std::ssize(Colors)) return;
     ImageBack->SetTint(Colors[index]);
     TextName->SetText(GlobalSystem::Data().Dict_EntityClassType[static_cast<DataEntityClassType>(index)]);
+}
+
+void UIPartElementChip::ShowName(bool state) {
+    Node& node = GetNode();
+    if (namedSize.x == 0) namedSize = node.Size();
+    Mathu::SetActive(TextName, state);
+    Mathu::SetActive(ImageBack, state);
+    node.SetSize(state ? namedSize : Vec2(namedSize.y));
 }
 
 void UIPartSliderImage::Bind(engine::Binder& bind) {

@@ -19,11 +19,14 @@ class UIPartElementChip : public UIPartImage {
 public:
     void Bind(engine::Binder& bind) override;
     void Init(int index) override;
+    // Without its name the chip shrinks to its icon.
+    void ShowName(bool state);
 
 private:
     Ref<engine::Image> ImageBack;
     Ref<engine::Text> TextName;
     std::vector<Color> Colors;
+    Vec2 namedSize{0};
 };
 
 // Shows the sprite of the highest threshold that a value has reached.

@@ -7,6 +7,7 @@
 #include "ui/battle/cards/UICombatEntityBuffItem.h"
 #include "ui/battle/cards/UICombatEntityItem.h"
 #include "ui/floating/UIFloatingDialogue.h"
+#include "ui/parts/UIPartImage.h"
 
 namespace {
 
@@ -141,6 +142,27 @@ TEST_F(BattleMenus, ACardShowsFiveBuffsAtMostAndNeverAnEarlierOnesPicture) {
     giveBuffs({"乙"});
     game.Wait(2.1f);
     game.Expect("UICombatEntityBuffItem");
+}
+
+TEST_F(BattleMenus, TwoFoesCardsKeepTheirNamesElementsAndLevelsApart) {
+    AddMonster("元宝猪", 12);
+    StartBattle(LevelType::Combat, {{"幽灯判官", 25}, {"元宝猪", 25}});
+    engine::Layout::Rebuild(UISystem::SC()->GetNode());
+    for (const auto& card : Shown<UICombatEntityItem>()) {
+        const Ref<Node> heading = card->GetNode().FindChild("Heading");
+        std::vector<Rect> parts{heading->FindChild("TextName")->WorldRect()};
+        for (const auto& chip : heading->GetAllInChildren<UIPartElementChip>()) {
+            const Rect rect = chip->GetNode().WorldRect();
+            const Rect icon = chip->GetNode().FindChild("Image")->WorldRect();
+            EXPECT_LT(glm::distance(icon.Intersection(rect).Size(), icon.Size()), 1);
+            parts.push_back(rect);
+        }
+        parts.push_back(heading->FindChild("TextLevel")->WorldRect());
+        EXPECT_EQ(parts.size(), 4u);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            for (size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(parts[i].Overlaps(parts[j])) << i << " " << j;
+        }
+    }
 }
 
 // Five foes on a narrow and on a wide screen.

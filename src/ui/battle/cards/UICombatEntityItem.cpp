@@ -85,10 +85,11 @@ void UICombatEntityItem::OnFrame() {
     if (IsPageState()) RefreshBuff();
 }
 
-void UICombatEntityItem::Fit(Vec2 size, bool compact) {
+void UICombatEntityItem::Fit(Vec2 size, bool compact, bool narrow) {
     GetNode().SetSize(size);
     isCompact = compact;
     Mathu::SetActive(TF2, !isCompact);
+    for (const Ref<UIPartElementChip>& chip : PartClass) chip->ShowName(!narrow);
 }
 
 void UICombatEntityItem::OnPage() {

@@ -16,8 +16,8 @@ public:
     void Init(Ref<UIMenuCombatControl> owner, const SaveEntityPtr& save);
     void Refresh();
     void OnFrame() override;
-    // A compact card leaves out its small print.
-    void Fit(Vec2 size, bool compact);
+    // A compact card leaves out its small print, and a narrow one the names of its elements.
+    void Fit(Vec2 size, bool compact, bool narrow);
     bool IsPageState() const { return PageIndex == BuffPage; }
 
 private:
@@ -43,7 +43,7 @@ private:
     Ref<engine::Text> TextName, TextLevel, TextSP, TextHP;
     Ref<engine::Image> ImageIcon;
     Ref<UIPartImageColor> PartColor;
-    std::vector<Ref<UIPartImage>> PartClass;  // the two elements
+    std::vector<Ref<UIPartElementChip>> PartClass;  // the two elements
     Bar Slider, SliderHP, SliderExp;
     Ref<engine::Button> ButtonPage;
     std::vector<Ref<Node>> TFPage;

@@ -28,6 +28,7 @@ void UIMenuCombatControl::Bind(engine::Binder& bind) {
         row("Count", size.Count);
         row("Size", size.Size);
         row("IsCompact", size.IsCompact);
+        row("IsNarrow", size.IsNarrow);
     });
 }
 
@@ -69,7 +70,7 @@ void UIMenuCombatControl::FitFoeCards() {
     const std::vector<Ref<Node>>& cards = CardsOf(EntityTeamType::TeamB).Objs;
     const auto fits = std::ranges::find_if(CardSizes, [&](const CardSize& s) { return s.Count >= std::ssize(cards); });
     const CardSize& size = fits != CardSizes.end() ? *fits : CardSizes.back();
-    for (const Ref<Node>& card : cards) card->Get<UICombatEntityItem>()->Fit(size.Size, size.IsCompact);
+    for (const Ref<Node>& card : cards) card->Get<UICombatEntityItem>()->Fit(size.Size, size.IsCompact, size.IsNarrow);
 }
 
 void UIMenuCombatControl::OrderSetShow(int index, bool state) {

@@ -39,7 +39,7 @@ private:
     struct CardSize {
         int Count = 1;
         Vec2 Size{0};
-        bool IsCompact = false;
+        bool IsCompact = false, IsNarrow = false;
     };
 
     EntityPoolControl& CardsOf(EntityTeamType type) { return EPC[type == EntityTeamType::TeamA ? 0 : 1]; }
