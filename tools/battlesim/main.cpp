@@ -30,7 +30,7 @@ void Photograph(int seed, const std::filesystem::path& folder) {
 }
 
 int Run(const std::vector<std::string>& arguments) {
-    const int count = arguments.size() > 0 ? Number(arguments[0]) : 500;
+    const int count = !arguments.empty() ? Number(arguments[0]) : 500;
     const int first = arguments.size() > 1 ? Number(arguments[1]) : 0;
     std::map<std::string, int> outcomes;
     std::set<std::string> skillsUsed, warnings;

@@ -15,7 +15,7 @@ constexpr float LongestSoftwareQuad = 400;
 std::array<std::uint8_t, 4> MakeInk(Color color, Blend blend) {
     const float alpha = Clamp01(color.a);
     const auto byte = [alpha](float channel) {
-        return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * alpha * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
 }

@@ -20,7 +20,8 @@ private:
         float depth;
         int sequence;
 
-        auto operator<=>(const Rank&) const = default;
+        // The checker takes the 0 that the defaulted comparison is measured against for a null pointer.
+        auto operator<=>(const Rank&) const = default;  // NOLINT(modernize-use-nullptr)
     };
     struct Item {
         Rank group, own;
