@@ -1,5 +1,8 @@
 #include "FrameFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Screen.h"
+#include "frame/components/Functions.h"
+#include "frame/components/ScreenFit.h"
 
 TEST_F(Frame, TheSpeedSetsTheStepsToATickAndStoppingHaltsThem) {
     int& steps = Recorder::Instance()->steps;
@@ -112,4 +115,34 @@ TEST_F(Frame, AShorterLockNeverCutsALongerOne) {
     EXPECT_TRUE(ControlSystem::IsInteractiveMask());
     Tick(1);
     EXPECT_FALSE(ControlSystem::IsInteractiveMask());
+}
+
+TEST_F(Frame, APooledEffectReturnsAfterItsTimeAndItsFlightOnlyWhileItActs) {
+    engine::Templates::Register<FunctionDisplayOfPoolPush>();
+    const Ref<FunctionDisplayOfPoolPush> effect =
+        engine::Templates::InstantiateText(R"(<FunctionDisplayOfPoolPush Type="Other" Timer="1"/>)")
+            ->Get<FunctionDisplayOfPoolPush>();
+    effect->StartEvent("FX_升级", 0.5f);
+    Tick(74);
+    EXPECT_TRUE(effect->GetNode().IsActive());
+    Tick(1);
+    EXPECT_FALSE(effect->GetNode().IsActive());
+    EXPECT_EQ(PoolSystem::GetObj("FX/Other/FX_升级"), Ref<Node>(&effect->GetNode()));
+
+    effect->IsControl = false;
+    effect->StartEvent(0.2f);
+    Tick(50);
+    EXPECT_TRUE(effect->GetNode().IsActive());
+}
+
+TEST_F(Frame, TheReferenceScreenFitsTheNarrowerWayAndIsCentred) {
+    const Ref<Node> canvas = Node::Create("canvas"), panel = Node::Create("panel", canvas);
+    panel->SetLocalPosition({30, 40});
+    for (const auto& [screen, scale] : {std::pair{Vec2(2400, 1080), 1.0f}, {Vec2(1600, 1200), 1600 / 1920.0f}}) {
+        engine::Screen::Set(screen);
+        ScreenFit::Apply(*panel, canvas, true);
+        EXPECT_FLOAT_EQ(panel->LocalScale().x, scale);
+        EXPECT_EQ(panel->LocalPosition(), Vec2(0, 0));
+    }
+    engine::Screen::Set({1920, 1080});
 }
