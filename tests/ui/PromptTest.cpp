@@ -205,6 +205,23 @@ TEST_F(Prompts, BeatingATrainerOpensTheNextDifficultyAndLetsThePlayerDecline) {
     ExpectText(fmt::format("x{}", trainer.GetMoney(1)));
 }
 
+TEST_F(Prompts, ATrainerWithoutLevelsOnAMapWithoutLootOffersNothingButTheFight) {
+    auto& map = const_cast<DataMap&>(*DataSystem::GetLevel()->Map());
+    DataMapNPC& trainer = map.NPCs.front();
+    const DataMapItem stage{.ID = "比试", .Type = LevelType::CombatMan, .Values = {trainer.ID}};
+    const auto keptLevels = std::exchange(trainer.LevelStr, "");
+    const bool keptIsGoods = std::exchange(trainer.IsGoods, true);
+    const auto keptGoods = std::exchange(map.Goods, {});
+
+    const auto tip = UISystem::GetUITip<UITipNPC>();
+    EXPECT_NO_THROW(tip->Init(stage, "来吧"));
+    trainer.LevelStr = keptLevels;
+    trainer.IsGoods = keptIsGoods;
+    map.Goods = keptGoods;
+    game.ExpectAbsent("UIPartEntityItem");
+    game.Expect("UITipNPC.ButtonStart");
+}
+
 TEST_F(Prompts, AChallengeOnAMapWithoutTrainersSaysSoAndCloses) {
     auto& trainers = const_cast<DataMap*>(DataSystem::GetLevel()->Map())->NPCs;
     const DataMapItem stage{.Type = LevelType::CombatMan, .Values = {"无名"}, .IsClear = true};
