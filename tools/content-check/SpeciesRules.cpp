@@ -140,8 +140,10 @@ void CheckSilhouettesDiffer(const Report& report) {
     constexpr double LeastDifference = 0.1;
     std::vector<Silhouette> drawn;
     for (const auto& [id, species] : DataSystem::DictEntity()) {
+        // Named again, since clang does not yet let a lambda capture a structured binding.
+        const auto& record = species;
         report.At("species", id).Run([&](const Report&) {
-            if (auto silhouette = SilhouetteOf(*species)) drawn.push_back(std::move(*silhouette));
+            if (auto silhouette = SilhouetteOf(*record)) drawn.push_back(std::move(*silhouette));
         });
     }
     for (auto one = drawn.begin(); one != drawn.end(); ++one) {
