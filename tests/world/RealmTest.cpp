@@ -1,5 +1,7 @@
 #include "data/config/GlobalSystem.h"
+#include "engine/scene/World.h"
 #include "world/EconomyTest.h"
+#include "world/realm/UIFormSecret.h"
 
 // The first realm's record gives way to one of two floors, each paying 8 gourds and 6000 coins.
 class RealmTest : public EconomyTest {
@@ -152,4 +154,18 @@ TEST_F(RealmTest, ARealmWithoutChoicesTakesNoFee) {
     Dismiss("无路可走");
     game->ExpectAbsent("UIFormSecret");
     EXPECT_EQ(Held("山海晶石"), 1600);
+}
+
+// The diary on the left and the gathered prizes on the right leave the hero and the party in sight. The hero's body
+// fills his picture from about two fifths of its width to four fifths, so the diary may reach only over its margin.
+TEST_F(RealmTest, TheDiaryAndThePrizesLeaveTheHeroAndThePartyInSight) {
+    Enter(0);
+    WinFloor();
+    game->Step();
+    const engine::Node& form = engine::World::FindAll<UIFormSecret>().front()->GetNode();
+    const auto rect = [&](std::string_view name) { return form.FindChild(name)->WorldRect(); };
+    const Rect hero = rect("Player");
+    EXPECT_LE(rect("TFDiary").Max().x, hero.Min().x + 0.3f * hero.Size().x);
+    EXPECT_FALSE(rect("TFAward").Overlaps(rect("FrontRow")));
+    EXPECT_FALSE(rect("TFDiary").Overlaps(rect("FrontRow")));
 }
