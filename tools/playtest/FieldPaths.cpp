@@ -15,6 +15,12 @@ namespace {
 
 using Objects = std::vector<Ref<Object>>;
 
+// The class of what a live reference points at.
+const std::type_info& ClassOf(const Ref<Component>& component) {
+    const Component& target = *component;
+    return typeid(target);
+}
+
 struct Step {
     std::string name;
     std::optional<int> index;
@@ -53,7 +59,7 @@ Objects Instances(const std::string& name) {
         return found;
     }
     for (const Ref<Component>& component : World::FindAll<Component>()) {
-        if (ClassName(typeid(*component)) == name) found.emplace_back(component);
+        if (ClassName(ClassOf(component)) == name) found.emplace_back(component);
     }
     return found;
 }
@@ -68,7 +74,7 @@ Objects FieldOf(const Ref<Object>& object, const std::string& name) {
     for (const Binder::Field& field : Binder::Inspect(*component)) {
         if (field.name == name) return field.targets;
     }
-    throw Failure(fmt::format("{} has no field {}", ClassName(typeid(*component)), name));
+    throw Failure(fmt::format("{} has no field {}", ClassName(ClassOf(component)), name));
 }
 
 }  // namespace
@@ -88,7 +94,7 @@ Ref<Node> FollowPath(std::string_view path) {
 std::unordered_map<const Node*, std::string> PathsOfBoundNodes() {
     std::map<std::string, std::vector<Ref<Component>>> classes;
     for (const Ref<Component>& component : World::FindAll<Component>()) {
-        if (!IsEngineClass(typeid(*component))) classes[ClassName(typeid(*component))].push_back(component);
+        if (!IsEngineClass(ClassOf(component))) classes[ClassName(ClassOf(component))].push_back(component);
     }
     const auto indexed = [](const std::string& name, size_t index, size_t count) {
         return count > 1 ? fmt::format("{}[{}]", name, index) : name;

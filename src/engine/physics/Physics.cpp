@@ -137,7 +137,9 @@ void Physics::RaiseContacts() {
         }
     }
     std::ranges::sort(contacts, {}, &Contact::key);
-    contacts.erase(std::ranges::unique(contacts, {}, &Contact::key).begin(), contacts.end());
+    // Not std::ranges::unique with a projection, which clang 14's linter cannot read in this standard library.
+    const auto sameKey = [](const Contact& a, const Contact& b) { return a.key == b.key; };
+    contacts.erase(std::unique(contacts.begin(), contacts.end(), sameKey), contacts.end());
 
     const std::vector<PairKey> before = std::exchange(touching, {});
     for (const Contact& contact : contacts) {
