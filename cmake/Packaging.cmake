@@ -8,6 +8,13 @@ install(FILES packaging/gourdbound.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/
 install(FILES assets/UI/Sprite/AppIcon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     RENAME gourdbound.svg)
 
+# The font ships inside the assets, so its notice and licence go with it.
+find_file(FONT_COPYRIGHT copyright PATHS /usr/share/doc/fonts-lxgw-wenkai NO_DEFAULT_PATH REQUIRED)
+file(READ packaging/copyright game_copyright)
+file(READ ${FONT_COPYRIGHT} font_copyright)
+file(WRITE ${CMAKE_BINARY_DIR}/copyright "${game_copyright}${font_copyright}")
+install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/gourdbound)
+
 set(icon_png ${CMAKE_BINARY_DIR}/gourdbound.png)
 add_custom_command(OUTPUT ${icon_png}
     COMMAND ${RSVG_CONVERT} --width 256 --height 256 --output ${icon_png} ${PROJECT_SOURCE_DIR}/assets/UI/Sprite/AppIcon.svg

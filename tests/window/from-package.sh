@@ -17,7 +17,8 @@ fail() {
 
 dpkg-deb --extract "$package" "$folder/root"
 for file in usr/bin/gourdbound usr/share/gourdbound/assets/Scenes usr/share/applications/gourdbound.desktop \
-    usr/share/icons/hicolor/scalable/apps/gourdbound.svg usr/share/icons/hicolor/256x256/apps/gourdbound.png; do
+    usr/share/icons/hicolor/scalable/apps/gourdbound.svg usr/share/icons/hicolor/256x256/apps/gourdbound.png \
+    usr/share/doc/gourdbound/copyright; do
     [[ -e $folder/root/$file ]] || fail "the package lacks $file"
 done
 for library in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libbox2d2 libgl1; do
