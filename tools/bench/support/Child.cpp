@@ -2,12 +2,13 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <ctime>
 #include <filesystem>
+#include <utility>
 
 #include "bench/support/Measures.h"
 
@@ -38,8 +39,10 @@ Child::Child(const std::vector<std::string>& command) {
 }
 
 Child::~Child() {
-    kill(id, SIGTERM);
-    waitpid(id, nullptr, 0);
+    if (id != 0) {
+        kill(id, SIGTERM);
+        waitpid(id, nullptr, 0);
+    }
     std::fclose(output);
 }
 
@@ -56,9 +59,13 @@ double Child::PeakMegabytes() const {
     return StatusMegabytes(id, "VmHWM");
 }
 
-double Child::ProcessorSeconds() const {
-    clockid_t clock{};
-    timespec used{};
-    if (clock_getcpuclockid(id, &clock) == 0) clock_gettime(clock, &used);
-    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+double Child::AwaitEndPeakMegabytes() {
+    std::array<char, 1024> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), output)) continue;
+    rusage usage{};
+    int status = 0;
+    if (wait4(std::exchange(id, 0), &status, 0, &usage) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(fmt::format("the program failed: {}", buffer.data()));
+    }
+    return static_cast<double>(usage.ru_maxrss) / 1024;
 }

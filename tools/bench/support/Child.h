@@ -20,8 +20,8 @@ public:
     std::string AwaitLine(std::string_view part = "");
     // The most memory that it has held so far.
     double PeakMegabytes() const;
-    // On all its threads together.
-    double ProcessorSeconds() const;
+    // Waits for it to end by itself, reading what it prints meanwhile, and gives the most memory that it held.
+    double AwaitEndPeakMegabytes();
 
 private:
     int id = 0;
