@@ -136,9 +136,8 @@ void ParticleSystem::Emit(const Affine& emitter, int count, float overSeconds) {
     count = std::min(count, MostParticles - ParticleCount());
     for (int i = 1; i <= count; ++i) {
         const float progress = static_cast<float>(i) / static_cast<float>(count);
-        particles.push_back({{emitter.xAxis, emitter.yAxis, Lerp(lastPosition, emitter.origin, progress)},
-                             clock - overSeconds * (1 - progress),
-                             nextSeed++});
+        const Affine place{emitter.xAxis, emitter.yAxis, Lerp(lastPosition, emitter.origin, progress)};
+        particles.push_back(Roll(place, clock - overSeconds * (1 - progress), nextSeed++));
     }
 }
 
@@ -148,33 +147,46 @@ void ParticleSystem::Draw(DrawList& list, const Affine& toScreen, Color ambient)
     for (const Particle& particle : particles) DrawParticle(list, particle, space, Tint() * ambient);
 }
 
+ParticleSystem::Particle ParticleSystem::Roll(const Affine& emitter, double birth, std::uint32_t seed) const {
+    Dice dice(seed);
+    Particle particle{.birth = birth, .lifetime = dice.Within(lifetimes)};
+    const float heading = direction + dice.Signed() * spread / 2;
+    particle.start = emitter.Point(StartPoint(shape, extent, heading, dice));
+    particle.launch = emitter.Vector(Direction(heading) * dice.Within(speeds));
+    particle.scale = glm::length(emitter.yAxis);
+    particle.angle = dice.Within(angles);
+    particle.spin = dice.Within(spins);
+    if (particle.spin == 0 && !alignToMotion) particle.facing = Direction(particle.angle + particle.spin * 0);
+    particle.size = dice.Within(sizes);
+    if (!colors.empty())
+        particle.colorIndex = static_cast<std::uint32_t>(dice.Roll() * static_cast<float>(colors.size()));
+    return particle;
+}
+
 void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, const Affine& toScreen, Color color) const {
-    Dice dice(particle.seed);
     const auto age = static_cast<float>(clock - particle.birth);
-    const float life = age / dice.Within(lifetimes);
+    const float life = age / particle.lifetime;
     if (!(life < 1)) return;
 
-    const float heading = direction + dice.Signed() * spread / 2;
-    const Vec2 start = particle.emitter.Point(StartPoint(shape, extent, heading, dice));
-    const Vec2 launch = particle.emitter.Vector(Direction(heading) * dice.Within(speeds));
-    const float scale = glm::length(particle.emitter.yAxis);
-    const Vec2 pull = gravity * scale;
-
+    const Vec2 pull = gravity * particle.scale;
     // The exact path under gravity and a drag that is proportional to speed.
     const float slowing = drag > 0 ? std::exp(-drag * age) : 1;
     const float coasted = drag > 0 ? (1 - slowing) / drag : age;
     const float fallen = drag > 0 ? (age - coasted) / drag : age * age / 2;
-    const Vec2 position = start + launch * coasted + pull * fallen;
+    const Vec2 position = particle.start + particle.launch * coasted + pull * fallen;
 
-    float angle = dice.Within(angles);
-    angle += dice.Within(spins) * age;
-    if (alignToMotion) {
-        const Vec2 velocity = launch * slowing + pull * coasted;
-        angle += std::atan2(velocity.y, velocity.x) * RadiansToDegrees;
+    Vec2 facing = particle.facing;
+    if (particle.spin != 0 || alignToMotion) {
+        float angle = particle.angle + particle.spin * age;
+        if (alignToMotion) {
+            const Vec2 velocity = particle.launch * slowing + pull * coasted;
+            angle += std::atan2(velocity.y, velocity.x) * RadiansToDegrees;
+        }
+        facing = Direction(angle);
     }
-    const Vec2 xAxis = Direction(angle) * (dice.Within(sizes) * sizeOverLife.Evaluate(life) * scale);
+    const Vec2 xAxis = facing * (particle.size * sizeOverLife.Evaluate(life) * particle.scale);
     const float height = sprite ? sprite->size.y / sprite->size.x : 1;
-    if (!colors.empty()) color = color * colors[static_cast<size_t>(dice.Roll() * static_cast<float>(colors.size()))];
+    if (!colors.empty()) color = color * colors[particle.colorIndex];
     list.Picture(sprite, toScreen * Affine{xAxis, {-xAxis.y, xAxis.x}, position}, {-0.5f, -height / 2, 1, height},
                  color * colorOverLife.Evaluate(life), BlendMode());
 }

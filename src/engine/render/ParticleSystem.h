@@ -1,6 +1,6 @@
 // Throws out small pictures, in the world or on a canvas; docs/rendering.md lists the template's fields.
-// A particle is only a birth time and a seed from which drawing works out the rest, so a system that nobody draws
-// costs next to nothing, and the game's own random numbers are never touched.
+// Each particle rolls its own values from a seed once, at birth, and drawing works out the rest from its age; the
+// game's own random numbers are never touched.
 #pragma once
 
 #include <cstdint>
@@ -35,15 +35,22 @@ private:
         float time = 0;
         int count = 0;
     };
+    // What a particle rolled at birth, with the place and scale of the emitter then folded in.
     struct Particle {
-        Affine emitter;  // where the node was at birth, for world space
         double birth;
-        std::uint32_t seed;
+        float lifetime;
+        Vec2 start, launch;
+        float scale;
+        float angle, spin;
+        Vec2 facing;  // the turn that it keeps when it neither spins nor follows its motion
+        float size;
+        std::uint32_t colorIndex;
     };
 
     void Restart();
     void EmitBursts(const Affine& emitter, float from, float to);
     void Emit(const Affine& emitter, int count, float overSeconds);
+    Particle Roll(const Affine& emitter, double birth, std::uint32_t seed) const;
     void DrawParticle(DrawList& list, const Particle& particle, const Affine& toScreen, Color color) const;
 
     // Each Vec2 named in the plural is a range from which every particle draws its own value.
