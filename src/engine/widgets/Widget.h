@@ -72,12 +72,16 @@ protected:
     ~Widget() = default;
 };
 
+// The component as a widget, or null. Layout and drawing ask this of every component in every frame, so the answer is
+// remembered for each class rather than cast afresh.
+Widget* AsWidget(Component& component);
+
 // Calls `visit(component, widget)` for each enabled widget on the node itself.
 template <class Visit>
 void ForEachWidget(const Node& node, Visit visit) {
     for (const auto& component : node.Components()) {
         if (!component->IsEnabled() || component->IsDoomed()) continue;
-        if (auto* widget = dynamic_cast<Widget*>(component.get())) visit(*component, *widget);
+        if (Widget* widget = AsWidget(*component)) visit(*component, *widget);
     }
 }
 
