@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Cipher.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/MappedFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "support/TestMain.h"
@@ -44,6 +45,17 @@ TEST(Files, ALockHasOneHolderAtATime) {
         EXPECT_FALSE(FileLock(folder.path / "lock").IsHeld());
     }
     EXPECT_TRUE(FileLock(folder.path / "lock").IsHeld());
+}
+
+TEST(MappedFile, ShowsTheWholeFileAndNothingForOneThatCannotBeRead) {
+    const TempFolder folder;
+    folder.Write("face", std::string("字形\0end", 10));
+    folder.Write("empty", "");
+    const MappedFile face(folder.path / "face");
+    const auto bytes = face.Contents();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), std::string("字形\0end", 10));
+    for (const char* name : {"empty", "missing", "."})
+        EXPECT_TRUE(MappedFile(folder.path / name).Contents().empty()) << name;
 }
 
 TEST(Platform, OpensOnlyWebAddresses) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/platform/MappedFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Sdl.h"
 #include "engine/render/Bitmap.h"
@@ -17,9 +18,12 @@ constexpr int MeasuringSize = 1000;
 
 class Face {
 public:
-    Face() {
-        const auto file = Platform::AssetFolder() / Font::File;
-        if (TTF_Init() == 0) font = TTF_OpenFont(file.c_str(), size);
+    // The face is mapped into memory: drawing a glyph jumps about the file, and each jump would be a seek and a read.
+    Face() : file(Platform::AssetFolder() / Font::File), contents(file) {
+        const std::span<const std::byte> bytes = contents.Contents();
+        if (!bytes.empty() && TTF_Init() == 0) {
+            font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
+        }
         if (!font) throw SdlError("cannot read the font " + file.string());
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
     }
@@ -36,6 +40,8 @@ public:
     }
 
 private:
+    std::filesystem::path file;
+    MappedFile contents;
     TTF_Font* font = nullptr;
     int size = MeasuringSize;
 };
