@@ -180,3 +180,18 @@ TEST(Font, MeasuresWithoutAWindowAndOutlinesGrowAroundTheSamePen) {
     EXPECT_EQ(outlined.width, plain.width + 6);
     EXPECT_EQ(outlined.origin, plain.origin + 3);
 }
+
+// Strokes stay solid under their outline, at the edges of the ink and deep inside it alike.
+TEST(Font, AnOutlineCoversEveryPixelOfTheGlyph) {
+    for (const float growth : {1.0f, 2.5f, 8.0f}) {
+        const Bitmap plain = Font::Rasterise(U'鬱', 64, 0), outlined = Font::Rasterise(U'鬱', 64, growth);
+        const glm::ivec2 shift = outlined.origin - plain.origin;
+        int holes = 0;
+        for (int y = 0; y < plain.height; ++y) {
+            for (int x = 0; x < plain.width; ++x) {
+                if (plain.At(x, y)[3] == 255 && outlined.At(x + shift.x, y + shift.y)[3] != 255) ++holes;
+            }
+        }
+        EXPECT_EQ(holes, 0) << growth;
+    }
+}

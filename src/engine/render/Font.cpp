@@ -78,17 +78,34 @@ SDL_Rect InkBounds(const SDL_Surface& glyph) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
+bool IsFull(const SDL_Surface& glyph, const SDL_Rect& ink, int x, int y) {
+    return x >= 0 && y >= 0 && x < ink.w && y < ink.h && Coverage(glyph, ink.x + x, ink.y + y) == 255;
+}
+
+// A whole pixel among whole pixels on all four sides needs no stamp of its own once the disc reaches a pixel or more:
+// away from its centre, the neighbour on the side of any point lies no further from it, and so on towards the rim.
+// Only its own pixel is left to fill.
+bool IsInside(const SDL_Surface& glyph, const SDL_Rect& ink, int x, int y) {
+    return IsFull(glyph, ink, x, y) && IsFull(glyph, ink, x - 1, y) && IsFull(glyph, ink, x + 1, y) &&
+           IsFull(glyph, ink, x, y - 1) && IsFull(glyph, ink, x, y + 1);
+}
+
 // Stamps the disc at every inked pixel. A pixel that is half covered lies half a pixel further in, and so reaches
 // half a pixel less far.
 Bitmap Thicken(const SDL_Surface& glyph, const SDL_Rect& ink, float growth) {
     const int reach = static_cast<int>(std::ceil(growth)), side = 2 * reach + 1;
     const int margin = reach + 1;  // the outermost pixels stay clear
     const std::vector<int> disc = MakeDisc(growth, reach);
+    const bool canSkipInside = growth >= 1;
     Bitmap bitmap(ink.w + 2 * margin, ink.h + 2 * margin);
     for (int y = 0; y < ink.h; ++y) {
         for (int x = 0; x < ink.w; ++x) {
             const int coverage = Coverage(glyph, ink.x + x, ink.y + y);
             if (coverage == 0) continue;
+            if (canSkipInside && IsInside(glyph, ink, x, y)) {
+                bitmap.At(x + margin, y + margin)[3] = 255;
+                continue;
+            }
             const int* depth = disc.data();
             for (int row = 0; row < side; ++row) {
                 std::uint8_t* alpha = bitmap.At(x + 1, y + 1 + row).data() + 3;
