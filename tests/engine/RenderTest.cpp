@@ -120,6 +120,21 @@ TEST(PictureFile, EveryLevelComesBackAsItWasAndDamageIsRefused) {
     }
 }
 
+// A picture in the atlas has its edge repeated all round it, corners included.
+TEST(Bitmap, ExtrudingRepeatsTheEdgeOnEverySide) {
+    Bitmap picture(2, 3);
+    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i].fill(i + 1);
+    const std::vector<int> expected = {1, 1, 2, 2,  //
+                                       1, 1, 2, 2,  //
+                                       3, 3, 4, 4,  //
+                                       5, 5, 6, 6,  //
+                                       5, 5, 6, 6};
+    const Bitmap framed = picture.Extruded();
+    ASSERT_EQ(framed.width, 4);
+    ASSERT_EQ(framed.height, 5);
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(framed.pixels[i][0], expected[i]) << i;
+}
+
 TEST_F(Rendering, AStoppedTrailStaysBehindUntilItsParticlesEnd) {
     const Ref<Node> trail = Templates::InstantiateText(R"(<Node>
         <ParticleSystem playOnEnable="false"/>

@@ -56,13 +56,18 @@ Bitmap Bitmap::Halved() const {
 
 Bitmap Bitmap::Extruded() const {
     Bitmap framed(width + 2, height + 2);
-    for (int y = 0; y < framed.height; ++y) {
-        const Pixel* row = &At(0, std::clamp(y - 1, 0, height - 1));
-        framed.At(0, y) = row[0];
-        std::copy_n(row, width, &framed.At(1, y));
-        framed.At(width + 1, y) = row[width - 1];
-    }
+    for (int y = 0; y < height; ++y) std::copy_n(&At(0, y), width, &framed.At(1, y + 1));
+    framed.RepeatEdgeIntoFrame();
     return framed;
+}
+
+void Bitmap::RepeatEdgeIntoFrame() {
+    for (int y = 1; y < height - 1; ++y) {
+        At(0, y) = At(1, y);
+        At(width - 1, y) = At(width - 2, y);
+    }
+    std::copy_n(&At(0, 1), width, &At(0, 0));
+    std::copy_n(&At(0, height - 2), width, &At(0, height - 1));
 }
 
 Bitmap Bitmap::Straightened() const {

@@ -31,6 +31,8 @@ struct Bitmap {
     Bitmap Halved() const;
     // With its edge repeated once all round, which keeps a filter from reaching a neighbour in the atlas.
     Bitmap Extruded() const;
+    // The same for a picture that already lies inside a frame one pixel wide: fills the frame from the picture's edge.
+    void RepeatEdgeIntoFrame();
     // For the few places that take straight alpha.
     Bitmap Straightened() const;
     static Pixel Straighten(Pixel pixel);
