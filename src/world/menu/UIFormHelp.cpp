@@ -1,38 +1,14 @@
 #include "world/menu/UIFormHelp.h"
 
-#include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "frame/audio/AudioSystem.h"
 #include "frame/helpers/Mathu.h"
 #include "ui/UISystem.h"
 
-namespace {
-
-constexpr float TabResizeSeconds = 0.3f;
-
-}  // namespace
-
-void UIFormHelpButtonItem::Bind(engine::Binder& bind) {
-    bind("TextName", TextName);
-    bind("ImageBack", ImageBack);
-    bind("ButtonClick", ButtonClick);
-    bind("Rect", Rect);
-    bind("Colors", Colors);
-    bind("Sizes", Sizes);
-}
-
 void UIFormHelpButtonItem::Init(Ref<UIFormHelp> form, int index) {
     control = form;
-    Mathu::AddButton(ButtonClick, {this, [this, index] { control->OnClick(index); }});
-}
-
-void UIFormHelpButtonItem::SetLook(bool isChosen) {
-    TextName->SetTint(Colors.at(!isChosen));
-    ImageBack->SetTint(Colors.at(isChosen));
-    engine::Tween::KillAll(Rect);
-    engine::tween::SizeDelta(Rect, Sizes.at(isChosen), TabResizeSeconds);
+    OnTap({this, [this, index] { control->OnClick(index); }});
 }
 
 void UIFormHelp::Bind(engine::Binder& bind) {

@@ -2,27 +2,19 @@
 #pragma once
 
 #include "ui/forms/UIFormFloatCall.h"
+#include "world/TabButton.h"
 
 class UIFormHelp;
 
 // A tab. The chosen one is larger and swaps its two colours.
-class UIFormHelpButtonItem : public engine::Component {
+class UIFormHelpButtonItem : public TabButton {
 public:
-    void Bind(engine::Binder& bind) override;
     void Init(Ref<UIFormHelp> form, int index);
-    void OnClick() { SetLook(true); }
-    void OnCancel() { SetLook(false); }
+    void OnClick() { SetSelected(true); }
+    void OnCancel() { SetSelected(false); }
     void Recycle() { OnCancel(); }
 
 private:
-    void SetLook(bool isChosen);
-
-    Ref<engine::Text> TextName;
-    Ref<engine::Image> ImageBack;
-    Ref<engine::Button> ButtonClick;
-    Ref<Node> Rect;
-    std::vector<Color> Colors;
-    std::vector<Vec2> Sizes;  // normal and chosen
     Ref<UIFormHelp> control;
 };
 
