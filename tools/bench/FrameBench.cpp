@@ -62,16 +62,20 @@ private:
 // The 99th percentile should stay under 2 ms, and the draw calls under 100.
 void CrowdedFrame(benchmark::State& state) {
     CrowdedBattle battle(false);
-    std::vector<double> costs;
-    int drawCalls = 0;
+    std::vector<double> costs, builds;
+    int drawCalls = 0, triangles = 0;
     for (auto _ : state) {
         const LateGame::Frame frame = battle.DrawFrame();
         state.SetIterationTime(frame.ownMilliseconds / 1000);
         costs.push_back(frame.ownMilliseconds);
+        builds.push_back(frame.buildMilliseconds);
         drawCalls = std::max(drawCalls, frame.drawCalls);
+        triangles = std::max(triangles, frame.triangles);
     }
     state.counters["p99_ms"] = Percentile(costs, 0.99);
+    state.counters["draw_list_median_ms"] = Median(builds);
     state.counters["most_draw_calls"] = drawCalls;
+    state.counters["most_triangles"] = triangles;
 }
 BENCHMARK(CrowdedFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(MeasuredFrames);
 

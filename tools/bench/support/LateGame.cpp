@@ -50,7 +50,8 @@ LateGame::Frame LateGame::DrawFrame(const std::function<void()>& input) {
         Step();
     });
     hasWindow ? App().Draw() : App().BuildDrawList();
-    return {logic + App().Stats().buildSeconds * 1000, App().Stats().drawCalls};
+    const double build = App().Stats().buildSeconds * 1000;
+    return {logic + build, build, App().Stats().drawCalls, App().Stats().triangles};
 }
 
 double LateGame::TimeTap(std::string_view target) {

@@ -7,8 +7,10 @@
 class LateGame : public playtest::Driver {
 public:
     struct Frame {
-        double ownMilliseconds;  // logic, layout, loading what is new and building the draw list
+        double ownMilliseconds;    // logic, layout, loading what is new and building the draw list
+        double buildMilliseconds;  // of which building the draw list
         int drawCalls;
+        int triangles;
     };
 
     // Without a window its frames stop short of the graphics driver.
