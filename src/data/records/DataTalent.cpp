@@ -1,15 +1,13 @@
 #include "data/records/DataTalent.h"
 
-#include <cmath>
-
 #include "data/Format.h"
 
 float DataTalent::Value2() const {
-    return std::ceil(Value() * 100.0f);
+    return static_cast<float>(PercentRoundedUp(Value()));
 }
 
 std::string DataTalent::ValueStr() const {
-    const int percent = PercentRoundedUp(Value());
+    const float percent = Value2();
     return Format(percent > 0 ? "<color=#009D10>+{0}%</color>" : "<color=#9D0600>{0}%</color>", percent);
 }
 
