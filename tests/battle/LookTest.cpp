@@ -44,6 +44,20 @@ TEST_F(Look, AFinishedEffectIsUsedAgainForItsOwnElementOnly) {
     EXPECT_EQ(CombatSystem::OrderFX({0, 0}, "默认", DataEntityClassType::Fire), fire);
 }
 
+TEST_F(Look, AFinishedEffectOfEveryKindGoesBackToItsOwnPool) {
+    Field();
+    for (const auto& [type, id] : {std::pair{CombatFxType::Buff, "法强"},
+                                   {CombatFxType::Die, "默认"},
+                                   {CombatFxType::Other, "FX_升级"},
+                                   {CombatFxType::Spawn, "冰墙"}}) {
+        SCOPED_TRACE(id);
+        const auto first = CombatSystem::OrderFX({0, 0}, id, type);
+        ASSERT_TRUE(first);
+        Run(5);
+        EXPECT_EQ(CombatSystem::OrderFX({0, 0}, id, type), first);
+    }
+}
+
 TEST_F(Look, AWarningGrowsInGameTimeAndFiresOnce) {
     Field();
     std::string path;

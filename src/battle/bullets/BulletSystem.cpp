@@ -59,6 +59,8 @@ Ref<FunctionDisplayOfPoolPush> BulletSystem::GetFX(CombatFxType type, const std:
         PushObj(obj, path);
         return nullptr;
     }
+    // Most effects leave their kind out of the template; without it they would go back to another kind's pool.
+    effect->Type = type;
     effect->Path = path;
     return effect;
 }
