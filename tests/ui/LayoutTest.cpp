@@ -124,4 +124,20 @@ TEST_P(Layouts, FloatingPanelsKeepInsideTheScreen) {
     Shot("Floating");
 }
 
+TEST_P(Layouts, LabelsRisingAtOnePointQueueOneBelowAnother) {
+    Node::Create("camera")->Add<engine::Camera>();
+    const auto dialogue = UISystem::GetUI<UIFloatingDialogue>(UICSLayer::LayerPlayerBefore);
+    dialogue->Init({0, 0}, "月参玉兔，使用百蝶穿花!", 20);
+    std::vector<Rect> rects;
+    for (const char* buff : {"攻击+10", "防御+10", "速度+10"}) {
+        const auto label = UISystem::GetUI<UIFloatingText>(UICSLayer::LayerPlayerBefore);
+        label->Init({0, 0}, buff);
+        label->Rise(1);
+        rects.push_back(label->GetNode().WorldRect());
+    }
+    for (size_t i = 1; i < rects.size(); ++i) {
+        EXPECT_NEAR(rects[i].Max().y, rects[i - 1].Min().y, 0.01f) << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Layouts, testing::Values(std::pair(1280, 720), std::pair(2340, 1080)));

@@ -34,12 +34,19 @@ void UIFloatingText::Rise(float timer) {
         .OnComplete(WhileShown([this] { Push(); }));
 }
 
-// A skill with two buffs raises both labels at one point in one frame.
+// A skill with two buffs raises both labels at one point in one frame. Every label lies directly on the layer, so the
+// layer's place is worked out once for all of them.
 void UIFloatingText::QueueBelowOthers() {
     Node& node = GetNode();
-    for (const Ref<UIFloatingText>& other : node.Parent()->GetAllInChildren<UIFloatingText>()) {
-        const Rect own = node.WorldRect(), taken = other->GetNode().WorldRect();
-        if (other != this && own.Overlaps(taken))
-            node.SetPosition(node.Position() - Vec2(0, own.Max().y - taken.Min().y));
+    const Node& layer = *node.Parent();
+    const engine::Affine layerTransform = layer.WorldTransform();
+    const Rect layerRect = layer.LocalRect();
+    Rect own = node.WorldRect();
+    for (const auto& child : layer.Children()) {
+        if (child.get() == &node || !child->IsActive() || child->IsDoomed() || !child->Get<UIFloatingText>()) continue;
+        const Rect taken = (layerTransform * child->LocalTransform(layerRect)).Bounds(child->LocalRect());
+        if (!own.Overlaps(taken)) continue;
+        node.SetPosition(node.Position() - Vec2(0, own.Max().y - taken.Min().y));
+        own = node.WorldRect();
     }
 }
