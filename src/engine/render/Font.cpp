@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
@@ -78,45 +80,50 @@ SDL_Rect InkBounds(const SDL_Surface& glyph) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-bool IsFull(const SDL_Surface& glyph, const SDL_Rect& ink, int x, int y) {
-    return x >= 0 && y >= 0 && x < ink.w && y < ink.h && Coverage(glyph, ink.x + x, ink.y + y) == 255;
-}
-
-// A whole pixel among whole pixels on all four sides needs no stamp of its own once the disc reaches a pixel or more:
-// away from its centre, the neighbour on the side of any point lies no further from it, and so on towards the rim.
-// Only its own pixel is left to fill.
-bool IsInside(const SDL_Surface& glyph, const SDL_Rect& ink, int x, int y) {
-    return IsFull(glyph, ink, x, y) && IsFull(glyph, ink, x - 1, y) && IsFull(glyph, ink, x + 1, y) &&
-           IsFull(glyph, ink, x, y - 1) && IsFull(glyph, ink, x, y + 1);
-}
-
-// Stamps the disc at every inked pixel. A pixel that is half covered lies half a pixel further in, and so reaches
-// half a pixel less far.
+// Stamps the disc at every inked pixel, and each pixel keeps the most that any stamp gives it. A pixel that is half
+// covered lies half a pixel further in, and so reaches half a pixel less far. The stamps go one place of the disc at a
+// time over whole rows of the glyph, which the processor does many pixels at once.
 Bitmap Thicken(const SDL_Surface& glyph, const SDL_Rect& ink, float growth) {
     const int reach = static_cast<int>(std::ceil(growth)), side = 2 * reach + 1;
     const int margin = reach + 1;  // the outermost pixels stay clear
     const std::vector<int> disc = MakeDisc(growth, reach);
-    const bool canSkipInside = growth >= 1;
     Bitmap bitmap(ink.w + 2 * margin, ink.h + 2 * margin);
+
+    // Rows padded to whole blocks, and an uninked pixel so deep that no stamp lifts it above nothing: the disc
+    // reaches at most 256 times the largest growth above its rim and less than half that below.
+    constexpr int Block = 16;
+    constexpr std::int16_t Uninked = -256 * Font::LargestGrowth;
+    static_assert(Uninked - 128 * Font::LargestGrowth > INT16_MIN);
+    const int stride = (bitmap.width + Block - 1) / Block * Block + Block;
+    std::vector<std::int16_t> coverage(stride * bitmap.height, Uninked), best(coverage.size(), 0);
     for (int y = 0; y < ink.h; ++y) {
         for (int x = 0; x < ink.w; ++x) {
-            const int coverage = Coverage(glyph, ink.x + x, ink.y + y);
-            if (coverage == 0) continue;
-            if (canSkipInside && IsInside(glyph, ink, x, y)) {
-                bitmap.At(x + margin, y + margin)[3] = 255;
-                continue;
-            }
-            const int* depth = disc.data();
-            for (int row = 0; row < side; ++row) {
-                std::uint8_t* alpha = bitmap.At(x + 1, y + 1 + row).data() + 3;
-                for (int column = 0; column < side; ++column, alpha += 4) {
-                    const int value = std::min(coverage + *depth++, 255);
-                    if (value > *alpha) *alpha = value;
+            const int value = Coverage(glyph, ink.x + x, ink.y + y);
+            if (value > 0) coverage[(y + margin) * stride + x + margin] = static_cast<std::int16_t>(value);
+        }
+    }
+    const int blocks = (ink.w + Block - 1) / Block;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const auto depth = static_cast<std::int16_t>(disc[row * side + column]);
+            for (int y = 0; y < ink.h; ++y) {
+                const std::int16_t* __restrict from = &coverage[(y + margin) * stride + margin];
+                std::int16_t* __restrict to = &best[(y + 1 + row) * stride + 1 + column];
+                for (int block = 0; block < blocks; ++block, from += Block, to += Block) {
+                    for (int i = 0; i < Block; ++i) {
+                        const auto lifted = static_cast<std::int16_t>(from[i] + depth);
+                        to[i] = std::max(to[i], lifted);
+                    }
                 }
             }
         }
     }
-    for (Bitmap::Pixel& pixel : bitmap.pixels) pixel = {pixel[3], pixel[3], pixel[3], pixel[3]};
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const auto alpha = static_cast<std::uint8_t>(std::clamp<int>(best[y * stride + x], 0, 255));
+            bitmap.At(x, y) = {alpha, alpha, alpha, alpha};
+        }
+    }
     bitmap.origin = {margin - ink.x, margin - ink.y};
     return bitmap;
 }
@@ -145,7 +152,7 @@ Bitmap Font::Rasterise(char32_t character, int pixelSize, float growth) {
     const SDL_Rect ink = glyph ? InkBounds(*glyph) : SDL_Rect{};
     if (ink.w <= 0) return {1, 1};
 
-    Bitmap bitmap = Thicken(*glyph, ink, growth);
+    Bitmap bitmap = Thicken(*glyph, ink, std::min(growth, static_cast<float>(LargestGrowth)));
     // The library widens its picture for a glyph that reaches left of the pen or above the line.
     int left = 0, top = 0;
     TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);

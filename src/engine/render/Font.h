@@ -23,6 +23,9 @@ public:
     // How far the pen moves; bold and outlines do not change it.
     static float Advance(char32_t character);
 
+    // Pixels by which a glyph can be thickened.
+    static constexpr int LargestGrowth = 64;
+
     // A white glyph with an em of `pixelSize`, thickened all round by `growth` pixels. Its origin is the pen.
     static Bitmap Rasterise(char32_t character, int pixelSize, float growth);
 };
