@@ -34,6 +34,12 @@ void Bitmap::Save(const std::filesystem::path& file) const {
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) throw SdlError("cannot write " + file.string());
 }
 
+void Bitmap::Reshape(int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
+    pixels.resize(static_cast<size_t>(width) * height);
+}
+
 bool Bitmap::IsOpaque() const {
     return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel[3] == 255; });
 }

@@ -23,6 +23,9 @@ struct Bitmap {
     static Bitmap Load(const std::filesystem::path& file);
     void Save(const std::filesystem::path& file) const;
 
+    // Keeps what memory it has, and leaves the pixels as they were: for a picture about to be written whole.
+    void Reshape(int newWidth, int newHeight);
+
     Pixel& At(int x, int y) { return pixels[y * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
     bool IsOpaque() const;

@@ -17,6 +17,13 @@ int BandHeight(int width) {
     return BandPixels / width;
 }
 
+// Kept from one picture to the next, so that unpacking one asks for no fresh memory.
+struct Scratch {
+    Bitmap band;
+    std::string packed;
+};
+thread_local Scratch scratch;
+
 template <class T>
 char* BytesOf(T& value) {
     return reinterpret_cast<char*>(&value);
@@ -62,11 +69,10 @@ Bitmap PictureFile::Read(int level) {
 void PictureFile::ReadBands(int level, const std::function<void(int top, const Bitmap& band)>& take) {
     const glm::ivec2 size = header.SizeAt(level);
     stream.seekg(header.starts.at(level));
-    std::string packed;
-    Bitmap band;
+    auto& [band, packed] = scratch;
     for (int top = 0; top < size.y; top += band.height) {
         const int rows = std::min(BandHeight(size.x), size.y - top);
-        if (rows != band.height) band = Bitmap(size.x, rows);
+        band.Reshape(size.x, rows);
         const int length = static_cast<int>(std::span(band.pixels).size_bytes());
 
         std::int32_t packedLength = 0;

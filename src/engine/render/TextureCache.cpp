@@ -92,7 +92,7 @@ void TextureCache::Load(Entry& entry, const Sprite& sprite, int level) {
             file.ReadBands(level, [&](int top, const Bitmap& band) { entry.own->Write({0, top}, band); });
         } else {
             // Straight into its frame in the atlas, without a copy of the whole picture on the way.
-            Bitmap framed(reserved.x + 2, reserved.y + 2);
+            framed.Reshape(reserved.x + 2, reserved.y + 2);
             file.ReadBands(level, [&](int top, const Bitmap& band) {
                 for (int y = 0; y < band.height; ++y) {
                     std::copy_n(&band.At(0, y), band.width, &framed.At(1, top + y + 1));

@@ -63,6 +63,7 @@ private:
     std::unordered_map<Key, Entry> entries;
     std::vector<Key> ownTextures;
     std::unordered_map<const Sprite*, Baked> baked;
+    Bitmap framed;  // kept from one picture to the next, so that loading one asks for no fresh memory
     int frame = 0;
 };
 
