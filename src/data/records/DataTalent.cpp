@@ -2,12 +2,8 @@
 
 #include "data/Format.h"
 
-float DataTalent::Value2() const {
-    return static_cast<float>(PercentRoundedUp(Value()));
-}
-
 std::string DataTalent::ValueStr() const {
-    const float percent = Value2();
+    const int percent = PercentRoundedUp(Value());
     return Format(percent > 0 ? "<color=#009D10>+{0}%</color>" : "<color=#9D0600>{0}%</color>", percent);
 }
 

@@ -122,18 +122,16 @@ TEST_F(RecordsTest, TheTalentRollSkipsUniqueOnesAndPutsTheRarestFirst) {
 TEST_F(RecordsTest, PercentagesRoundUpWithoutFloatNoise) {
     const struct {
         float value;
-        float percent;
         const char* text;
     } cases[] = {
-        {0.15f, 15, "<color=#009D10>+15%</color>"},
-        {0.125f, 13, "<color=#009D10>+13%</color>"},
-        {-0.05f, -5, "<color=#9D0600>-5%</color>"},
-        {0, 0, "<color=#9D0600>0%</color>"},
+        {0.15f, "<color=#009D10>+15%</color>"},
+        {0.125f, "<color=#009D10>+13%</color>"},
+        {-0.05f, "<color=#9D0600>-5%</color>"},
+        {0, "<color=#9D0600>0%</color>"},
     };
     for (const auto& c : cases) {
         DataTalent talent;
         talent.SetData(DataTalentType::Value, c.value);
-        EXPECT_EQ(talent.Value2(), c.percent);
         EXPECT_EQ(talent.ValueStr(), c.text);
     }
     EXPECT_EQ(Mathg::GetBuffInfo("Add=Att=攻击=0.3=1.5=2,,Cure=HP=点燃=0.06=0.3=3=1,Class=HP=淋湿=1=2=3=2"),
