@@ -72,6 +72,11 @@ std::string Mathg::GetSpawnTargetInfo(DataSpawnTargetType type) {
     }
 }
 
+void Mathg::SetImageScale(Ref<engine::Component> image, Vec2 originalSize, Vec2 changeSize) {
+    if (!image || !HasArea(originalSize) || !HasArea(changeSize)) return;
+    image->GetNode().SetLocalScale(changeSize / originalSize);
+}
+
 Vec2 Mathg::GetSpriteImageSize(const Sprite* sprite, float imagePixel, float spritePixel) {
     return sprite ? GetSpriteImageSize(sprite->size, imagePixel, spritePixel) : Vec2(0);
 }

@@ -18,6 +18,8 @@ public:
     static std::string GetSpawnTargetInfo(DataSpawnTargetType type);
     static std::string GetBoolInfo(bool value) { return value ? "是" : "否"; }
 
+    // Scales the image's node from one size to another, unless one of them has no area.
+    static void SetImageScale(Ref<engine::Component> image, Vec2 originalSize, Vec2 changeSize);
     // The size at which `spritePixel` pixels of a picture cover `imagePixel` units; zero if any input is not positive.
     static Vec2 GetSpriteImageSize(const Sprite* sprite, float imagePixel, float spritePixel);
     static Vec2 GetSpriteImageSize(Vec2 spriteSize, float imagePixel, float spritePixel);

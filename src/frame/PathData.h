@@ -14,14 +14,27 @@ BOOST_DEFINE_ENUM_CLASS(EntityType, Entity)
 struct PathData {
     using Name = const std::string&;
 
+    // Files rather than resources: beside the program, among its assets, and in the player's data folder.
+    static std::string GetApplicationPath(Name name);
+    static std::string GetAssetPath(Name name);
+    static std::string GetPersistentPath(Name name);
+
+    // Where an author's bundles of content go.
+    struct _ABData {
+        static std::string OutModPath() { return GetApplicationPath("ModOut/"); }
+        static std::string GetABPathOfEditor(Name name) { return OutModPath() + name + ".mod"; }
+    };
+
     struct _Data {
         static std::string Path(DataType type) { return GetPath(engine::EnumName(type)); }
         static std::string GetPath(Name name) { return "Data/" + name; }
+        static std::string GetPath(Name name, DataType type) { return Path(type) + "/" + name; }
     };
 
     struct _Entity {
         static std::string GetPath(Name name) { return "Entity/" + name; }
         static std::string GetPath(Name name, EntityType type) { return GetPath(engine::EnumName(type) + "/" + name); }
+        static std::string GetDiePath(Name name, EntityType type) { return GetPath(name, type); }
         static std::string GetSpawnPath(Name name) { return GetPath("Spawn/" + name); }
     };
 

@@ -17,3 +17,11 @@ SaveItemList DataStore::GetItems() const {
     for (const SaveItemPtr& row : Items) copies.push_back(row->Copy());
     return copies;
 }
+
+SaveItemList DataStore::GetItems(int number) const {
+    return DataSystem::GetGoods(Items, number, false);
+}
+
+SaveItemPtr DataStoreItem::Get() const {
+    return SaveItem::New(ID, Number);
+}

@@ -20,6 +20,8 @@ BOOST_DESCRIBE_STRUCT(DataGoods, (), (ID, Tag, Items))
 
 struct DataStore {
     SaveItemList GetItems() const;
+    // Draws rows by their Odds, with replacement.
+    SaveItemList GetItems(int number) const;
 
     std::string ID;
     std::string Name;
@@ -27,3 +29,11 @@ struct DataStore {
     SaveItemList Items;
 };
 BOOST_DESCRIBE_STRUCT(DataStore, (), (ID, Name, IsCustomDD, Items))
+
+struct DataStoreItem {
+    SaveItemPtr Get() const;
+
+    std::string ID;
+    int Number = 1;
+    int Odd = 1;
+};

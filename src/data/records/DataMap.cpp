@@ -59,6 +59,10 @@ SaveEntityPtr DataMap::GetEntity(const std::string& sid) const {
     return Lookup::CopyTemplate(Entitys, sid);
 }
 
+SaveEntityPtr DataMap::GetEntity(const SaveEntityPtr& save) const {
+    return save ? save->Copy() : nullptr;
+}
+
 std::vector<const DataMapItem*> DataMap::ItemAll() const {
     std::vector<const DataMapItem*> all;
     for (const DataMapItem& node : Items) all.push_back(&node);
@@ -119,6 +123,23 @@ std::string DataMap::GetTaskTip(const DataMapTask* task, bool isTip) const {
     const std::string where = nameOf(GetNodeOfEvent(task->Value)) + "' 的 '" + nameOf(GetNodeEvent(task->Value)) + "')";
     if (task->IsEvent()) return "\n(交互 '" + where;
     return task->IsCombat() ? "\n(击败 '" + where : "";
+}
+
+std::vector<std::string> DataMap::GetLevelEntitys() const {
+    std::vector<std::string> species;
+    for (const SaveEntityPtr& monster : Entitys) species.push_back(monster->ID);
+    return species;
+}
+
+std::vector<std::string> DataMap::GetLevelEntitys(const DataMapItem* node) const {
+    const DataMapEnemy* group = node ? GetEnemy(node->ValueEnemy()) : nullptr;
+    if (!group) return {};
+    if (!group->IsCustom) return group->Entitys();
+    std::vector<std::string> species;
+    for (const std::string& sid : group->Entitys()) {
+        if (const SaveEntityPtr monster = GetEntity(sid)) species.push_back(monster->ID);
+    }
+    return species;
 }
 
 const DataMapItem* DataMap::Now() const {

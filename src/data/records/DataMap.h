@@ -30,8 +30,9 @@ public:
     // The loot table of a node or of the current one, falling back without a tip.
     const DataGoods* GetGoods(const DataMapItem* node) const;
     const DataGoods* GetGoods() const { return GetGoods(Now()); }
-    // A copy of the template, or of the first one.
+    // Both answer a copy.
     SaveEntityPtr GetEntity(const std::string& sid) const;
+    SaveEntityPtr GetEntity(const SaveEntityPtr& save) const;
 
     // The nodes, then the stages.
     std::vector<const DataMapItem*> ItemAll() const;
@@ -42,6 +43,9 @@ public:
     const DataMapItem* GetNodeOfEvent(const std::string& id) const;
     // The line that tells where a task is done; with `isTip`, that an earlier task is still open.
     std::string GetTaskTip(const DataMapTask* task, bool isTip) const;
+    // The species of the templates, and those of a stage's encounter group.
+    std::vector<std::string> GetLevelEntitys() const;
+    std::vector<std::string> GetLevelEntitys(const DataMapItem* node) const;
 
     // The node that the player stands on, or in a battle the stage being fought.
     const DataMapItem* Now() const;

@@ -16,6 +16,9 @@ struct DataSceretItem {
     bool IsBattle() const { return IsMain() || Type == SceretType::Combat; }
     bool IsRandom() const { return !IsMain(); }
     bool IsAdd() const { return Type == SceretType::Add; }
+    // Realm monsters can never be caught, and always follow the party's level.
+    bool IsCacth() const { return false; }
+    bool IsLevel() const { return true; }
 
     const engine::Sprite* Icon = nullptr;
     std::string ID = "def";
@@ -33,7 +36,11 @@ class DataSceret : public DataBase {
 public:
     const DataMapEnemy* GetEnemy(const std::string& id) const;
     const DataSceretItem* GetItem(const std::string& id) const;
+    const DataStore* GetStore(const std::string& id) const;
     const DataGoods* GetGoods(const std::string& id, const std::string& tag) const;
+    // Both answer a copy.
+    SaveEntityPtr GetEntity(const std::string& sid) const;
+    SaveEntityPtr GetEntity(const SaveEntityPtr& save) const;
 
     // The option chosen on the current floor of the running realm.
     const DataSceretItem* Now() const;

@@ -1,6 +1,12 @@
 #include "data/records/DataTalent.h"
 
+#include <cmath>
+
 #include "data/Format.h"
+
+float DataTalent::Value2() const {
+    return std::ceil(Value() * 100.0f);
+}
 
 std::string DataTalent::ValueStr() const {
     const int percent = PercentRoundedUp(Value());

@@ -16,7 +16,8 @@ public:
     // Whether its buff goes to its holder rather than to the attacker.
     bool IsSelf() const { return GetDataInt(Column::Target) == 0; }
 
-    // Value in whole percent, rounded up, as a coloured text.
+    // Value in whole percent, and as a coloured text.
+    float Value2() const;
     std::string ValueStr() const;
 
     using DataColumns::GetType;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 
 class LC {
@@ -28,4 +30,8 @@ public:
         for (const T& value : values) entry += fmt::format("{}\n", value);
         engine::Log::Info(entry);
     }
+
+    // Debug lines in the world, shown for `time` seconds: upwards by `length`, or to `end`.
+    static void Dr(engine::Vec2 start, float length, engine::Color color, float time);
+    static void Dr(engine::Vec2 start, engine::Vec2 end, engine::Color color, float time);
 };

@@ -11,4 +11,8 @@ public:
         ((text += more), ...);
         return text;
     }
+
+    static std::string GetDescribe(const std::string& A, const std::string& B, const std::string& FH) {
+        return Get(A, FH, B);
+    }
 };

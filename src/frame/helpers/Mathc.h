@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 
 #include "engine/core/Strings.h"
 #include "frame/EventTable.h"
@@ -67,6 +68,24 @@ public:
     // The chance that shakes `count` to `max` all succeed.
     static float CatchPercentage(float value, int count, int max);
 
+    // By ascending value, with negative values last.
+    template <engine::NamedEnum T>
+    static std::vector<std::string> GetEnumNames() {
+        auto entries = engine::EnumEntries<T>;
+        std::ranges::stable_sort(entries, {}, [](const auto& entry) { return static_cast<unsigned>(entry.value); });
+        std::vector<std::string> names;
+        for (const auto& entry : entries) names.emplace_back(entry.name);
+        return names;
+    }
+
+    // From a member's name or any number; throws for other texts.
+    template <engine::NamedEnum T>
+    static T GetEnumType(std::string_view type) {
+        if (const auto named = engine::EnumFromName<T>(type)) return *named;
+        if (const auto number = engine::ParseInt(type)) return static_cast<T>(*number);
+        throw std::invalid_argument(fmt::format("\"{}\" is not a {}", type, GetTypeString<T>()));
+    }
+
     template <class T>
     static const std::string& GetTypeString() {
         static const std::string name = engine::ClassName(typeid(T));
@@ -82,6 +101,8 @@ public:
     static EventTable<T, Argument> NewEventsParameter() {
         return {};
     }
+
+    static constexpr int GetLayer(Layers type) { return ToInt(type); }
 
     // Padded with zeros in front, never shortened.
     static std::string GetID(int index, int length);

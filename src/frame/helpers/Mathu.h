@@ -6,6 +6,7 @@
 
 namespace engine {
 class Button;
+class Text;
 }  // namespace engine
 
 class Mathu {
@@ -13,6 +14,7 @@ public:
     static void AddButton(const Ref<engine::Button>& button, Action call);
     static void RemoveButton(const Ref<engine::Button>& button);
     static void RemoveButtons(const std::vector<Ref<engine::Button>>& buttons);
+    static void RemoveTexts(const std::vector<Ref<engine::Text>>& texts);
 
     // A node, or the node that carries a component.
     template <class T>
