@@ -24,7 +24,12 @@ protected:
         for (size_t i = 0; i < stripes.pixels.size(); i += 8) stripes.pixels[i] = {255, 255, 255, 255};
         assets.Write("Stripes.picture", PictureFile::Pack(stripes));
         assets.Write("Block.picture", PictureFile::Pack(Bitmap(16, 16, {255, 255, 255, 255})));
-        assets.Write(Resources::SpriteIndex, "Block\t16\t16\t0\t0\t0\t0\nStripes\t16\t16\t0\t0\t0\t0\n");
+        const std::string red = PictureFile::Pack(Bitmap(16, 16, {255, 0, 0, 255}));
+        assets.Write("Red.picture", red);
+        assets.Write("Torn.picture", red.substr(0, sizeof(PictureFile::Header) + 8));
+        assets.Write(Resources::SpriteIndex,
+                     "Block\t16\t16\t0\t0\t0\t0\nStripes\t16\t16\t0\t0\t0\t0\n"
+                     "Red\t16\t16\t0\t0\t0\t0\nTorn\t16\t16\t0\t0\t0\t0\n");
         Resources::SetRoot(assets.path);
         Templates::InstantiateText(R"(<Camera area="8 8"/>)");
     }
@@ -102,6 +107,24 @@ TEST_F(Rendering, OnlyASolidPictureOverTheWholeScreenDropsWhatLiesBeneath) {
         EXPECT_EQ(app.Stats().triangles, 2 * quads) << attributes;
         cover->SetActive(false);
     }
+}
+
+// Nothing is loaded for what a solid picture covers, and it loads in the first frame that shows it.
+TEST_F(Rendering, WhatACoverHidesLoadsOnlyOnceItShows) {
+    Templates::InstantiateText(R"(<Node>
+        <SpriteRenderer sprite="Red" drawSize="8" order="-2"/>
+        <SpriteRenderer sprite="Torn" drawSize="2" order="-1"/>
+    </Node>)");
+    const Ref<Node> cover = Templates::InstantiateText(R"(<SpriteRenderer sprite="Block" drawSize="8"/>)");
+    {
+        const LogCapture log;
+        EXPECT_EQ(Seen({3, 3}), (Bitmap::Pixel{255, 255, 255, 255}));
+        EXPECT_FALSE(log.Contains("Torn"));
+    }
+    cover->SetActive(false);
+    const LogCapture log;
+    EXPECT_EQ(Seen({3, 3}), (Bitmap::Pixel{255, 0, 0, 255}));
+    EXPECT_TRUE(log.Contains("Torn"));
 }
 
 TEST(PictureFile, EveryLevelComesBackAsItWasAndDamageIsRefused) {

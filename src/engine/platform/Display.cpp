@@ -99,6 +99,7 @@ const DrawList& Display::Build() {
     list.Begin(Screen::Size());
     Guarded([this] { painter.Paint(list); });
     Guarded([this] { Canvas::DrawAll(list); });
+    textures.Finish();
     return list;
 }
 

@@ -216,14 +216,17 @@ void DrawList::AddIndices(int first, std::initializer_list<int> offsets) {
 }
 
 // Forms with a backdrop lie several deep, and a software driver would paint every one of them.
-void DrawList::DropWhatIsCovered(const Affine& toScreen, const Rect& rect) {
+void DrawList::DropWhatIsCovered(const Region& cover, const Affine& toScreen, const Rect& rect) {
     const bool isUpright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
     const Vec2 bare = clips.front().Size() - toScreen.Bounds(rect).Intersection(Clip()).Size();
-    if (isUpright && bare.x < 0.5f && bare.y < 0.5f) Clear();
+    if (isUpright && bare.x < 0.5f && bare.y < 0.5f) {
+        Clear();
+        textures.Cover(cover);
+    }
 }
 
 void DrawList::AddQuad(const Region& region, const Affine& toScreen, const Rect& rect, const Rect& part, Ink ink) {
-    if (region.isOpaque && ink[3] == 255) DropWhatIsCovered(toScreen, rect);
+    if (region.isOpaque && ink[3] == 255) DropWhatIsCovered(region, toScreen, rect);
     if (!region.texture->IsPremultiplied()) {
         const Vec2 pixels = rect.Size() * AxisLengths(toScreen);
         if (std::max(pixels.x, pixels.y) > LongestSoftwareQuad && std::isfinite(pixels.x + pixels.y)) {

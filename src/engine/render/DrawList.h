@@ -86,7 +86,7 @@ private:
     int Use(const Region& region);
     void AddVertex(const Region& region, Vec2 screen, Vec2 fraction, Ink ink);
     void AddIndices(int first, std::initializer_list<int> offsets);
-    void DropWhatIsCovered(const Affine& toScreen, const Rect& rect);
+    void DropWhatIsCovered(const Region& cover, const Affine& toScreen, const Rect& rect);
     void AddQuad(const Region& region, const Affine& toScreen, const Rect& rect, const Rect& part, Ink ink);
 
     TextureCache& textures;

@@ -39,6 +39,7 @@ PictureFile Open(const Sprite& sprite) {
 TextureCache::TextureCache(SDL_Renderer& renderer) : renderer(renderer), shared(renderer, AtlasSize) {}
 
 void TextureCache::BeginFrame() {
+    Finish();
     while (const auto tile = atlas.Reclaim()) {
         std::erase_if(entries, [&](const auto& entry) { return entry.second.tile == *tile; });
     }
@@ -59,8 +60,7 @@ void TextureCache::DropUnusedTextures() {
 
 const Region& TextureCache::White() {
     const Key key = MakeKey(Kind::White);
-    const Region* found = Find(key);
-    if (found) return *found;
+    if (const Entry* found = Find(key)) return found->region;
     Region& white = Add(key, Bitmap(2, 2, {255, 255, 255, 255}));
     white.isOpaque = true;
     return white;
@@ -75,11 +75,33 @@ const Region& TextureCache::Picture(const Sprite& sprite, Vec2 screenSize) {
     const auto& [number, header] = known->second;
     const int level = LevelFor(header.size, screenSize);
     const Key key = MakeKey(Kind::Picture, number, level);
-    if (const Region* found = Find(key)) return *found;
+    Entry* entry = Find(key);
+    if (!entry) {
+        entry = &Reserve(key, header.SizeAt(level));
+        entry->region.isOpaque = header.isOpaque;
+    }
+    if (!entry->isLoaded && !entry->isWanted) {
+        entry->isWanted = true;
+        wanted.push_back({entry, &sprite, level});
+    }
+    return entry->region;
+}
 
-    Entry& entry = Reserve(key, header.SizeAt(level));
-    Load(entry, sprite, level);
-    return entry.region;
+void TextureCache::Finish() {
+    for (const auto& [entry, sprite, level] : wanted) {
+        Load(*entry, *sprite, level);
+        entry->isLoaded = true;
+        entry->isWanted = false;
+    }
+    wanted.clear();
+}
+
+// They keep their places, and load in the first frame that shows them.
+void TextureCache::Cover(const Region& cover) {
+    std::erase_if(wanted, [&](const Wanted& picture) {
+        picture.entry->isWanted = &picture.entry->region == &cover;
+        return !picture.entry->isWanted;
+    });
 }
 
 // A picture that cannot be read is drawn as nothing.
@@ -101,9 +123,9 @@ void TextureCache::Load(Entry& entry, const Sprite& sprite, int level) {
             framed.RepeatEdgeIntoFrame();
             shared.Write(entry.topLeft, framed);
         }
-        entry.region.isOpaque = file.GetHeader().isOpaque;
     } catch (const std::runtime_error& error) {
         Log::Error(error.what());
+        entry.region.isOpaque = false;
         Write(entry, Bitmap(reserved.x, reserved.y));
     }
 }
@@ -111,21 +133,23 @@ void TextureCache::Load(Entry& entry, const Sprite& sprite, int level) {
 const Region& TextureCache::Glyph(char32_t character, int pixelSize, float growth) {
     const long steps = std::lround(growth * GrowthSteps);
     const Key key = MakeKey(Kind::Glyph, character, pixelSize, steps);
-    const Region* found = Find(key);
-    return found ? *found : Add(key, Font::Rasterise(character, pixelSize, static_cast<float>(steps) / GrowthSteps));
+    const Entry* found = Find(key);
+    return found ? found->region
+                 : Add(key, Font::Rasterise(character, pixelSize, static_cast<float>(steps) / GrowthSteps));
 }
 
-const Region* TextureCache::Find(Key key) {
+TextureCache::Entry* TextureCache::Find(Key key) {
     const auto found = entries.find(key);
     if (found == entries.end()) return nullptr;
     Touch(found->second);
-    return &found->second.region;
+    return &found->second;
 }
 
 Region& TextureCache::Add(Key key, const Bitmap& bitmap) {
     Entry& entry = Reserve(key, {bitmap.width, bitmap.height});
     entry.region.origin = bitmap.origin;
     Write(entry, bitmap);
+    entry.isLoaded = true;
     return entry.region;
 }
 

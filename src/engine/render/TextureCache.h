@@ -27,6 +27,11 @@ public:
 
     // Everything is forgotten here and nowhere else, so nothing changes under a list that is being built.
     void BeginFrame();
+    // Loads the new pictures that the finished list shows. Their places are known as soon as they are asked for, so
+    // that the list can be built first and nothing is loaded for what ends up covered.
+    void Finish();
+    // What has been asked for so far this frame lies under the solid picture `cover` and will not be seen.
+    void Cover(const Region& cover);
 
     const Region& White();
     // The smallest halving of the sprite that still has a pixel for each of `screenSize`.
@@ -43,13 +48,19 @@ private:
         glm::ivec2 topLeft{0};
         std::unique_ptr<Texture> own;
         int lastUsed = 0;
+        bool isLoaded = false, isWanted = false;
     };
     struct Baked {
         Key number;
         PictureFile::Header header;
     };
+    struct Wanted {
+        Entry* entry;
+        const Sprite* sprite;
+        int level;
+    };
 
-    const Region* Find(Key key);
+    Entry* Find(Key key);
     Region& Add(Key key, const Bitmap& bitmap);
     Entry& Reserve(Key key, glm::ivec2 size);
     void Load(Entry& entry, const Sprite& sprite, int level);
@@ -63,6 +74,7 @@ private:
     std::unordered_map<Key, Entry> entries;
     std::vector<Key> ownTextures;
     std::unordered_map<const Sprite*, Baked> baked;
+    std::vector<Wanted> wanted;
     Bitmap framed;  // kept from one picture to the next, so that loading one asks for no fresh memory
     int frame = 0;
 };
