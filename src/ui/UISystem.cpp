@@ -5,6 +5,7 @@
 #include "frame/PathData.h"
 #include "frame/helpers/Mathu.h"
 #include "frame/resources/PoolSystem.h"
+#include "frame/resources/ResourceSystem.h"
 #include "ui/UIControlSystem.h"
 #include "ui/floating/UIFloatingSystem.h"
 #include "ui/forms/UIFormFloat.h"
@@ -94,6 +95,12 @@ Ref<Node> UISystem::Get(const std::string& assetName, UICSLayer layer) {
     ResetTransform(*obj);
     obj->SetAnchoredPosition({0, 0});
     return obj;
+}
+
+std::shared_ptr<void> UISystem::ReadAheadForms(const std::vector<std::string>& names) {
+    std::vector<std::string> paths;
+    for (const std::string& name : names) paths.push_back(PathData::_UI::GetPath(name));
+    return ResourceSystem::ReadAhead(std::move(paths));
 }
 
 void UISystem::PushUI(const std::string& name, Ref<Node> obj) {

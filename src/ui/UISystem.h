@@ -77,6 +77,11 @@ public:
         Fit(*form);
         return form;
     }
+    // Reads the templates of forms that may open soon on a worker thread, for as long as the answer is kept.
+    template <class... Forms>
+    static std::shared_ptr<void> ReadAheadForms() {
+        return ReadAheadForms({FormFolder + Mathc::GetTypeString<Forms>()...});
+    }
     // The usual way to open one: GetUIForm on the floating layer, then OnShow.
     template <class T>
     static Ref<T> OpenForm() {
@@ -168,6 +173,7 @@ private:
     static constexpr const char* TipFolder = "Tip/";
 
     static Ref<Node> GetOnLayer(const std::string& path, UICSLayer layer);
+    static std::shared_ptr<void> ReadAheadForms(const std::vector<std::string>& names);
     static void ResetTransform(Node& obj);
     static void Fit(UIFormFloat& form);
     static void Fit(UITip& tip);

@@ -19,8 +19,8 @@ const engine::AudioClip* ResourceSystem::Load<engine::AudioClip>(const std::stri
     return engine::Resources::FindClip(path);
 }
 
-std::shared_ptr<void> ResourceSystem::ReadAhead(const std::string& path) {
-    // A faulty template is reported by the load that follows.
-    return std::make_shared<std::future<void>>(
-        std::async(std::launch::async, [path] { engine::Templates::Find(path); }));
+std::shared_ptr<void> ResourceSystem::ReadAhead(std::vector<std::string> paths) {
+    return std::make_shared<std::future<void>>(std::async(std::launch::async, [paths = std::move(paths)] {
+        for (const std::string& path : paths) engine::Templates::Find(path);
+    }));
 }

@@ -12,6 +12,10 @@ public:
     template <class T>
     static Loaded<T> Load(const std::string& path);
 
+    // Parses templates one after another on a worker thread, for as long as the answer is kept, so that loading them
+    // later finds them ready. A faulty template is reported by the load that follows.
+    static std::shared_ptr<void> ReadAhead(std::vector<std::string> paths);
+
     // Calls `action` once, on a later frame.
     template <class T>
     static void LoadAsyn(const std::string& path, Callback<Loaded<T>> action) {
@@ -21,13 +25,10 @@ public:
 private:
     template <class T>
     static engine::Task LoadLater(std::string path, Callback<Loaded<T>> action) {
-        const std::shared_ptr<void> reading = std::is_same_v<T, Node> ? ReadAhead(path) : nullptr;
+        const std::shared_ptr<void> reading = std::is_same_v<T, Node> ? ReadAhead({path}) : nullptr;
         co_await engine::NextFrame{};
         if (action) action(Load<T>(path));
     }
-
-    // Parses a template on a worker thread for as long as the answer is kept.
-    static std::shared_ptr<void> ReadAhead(const std::string& path);
 };
 
 template <>

@@ -57,6 +57,8 @@ void UIStartGameControl::OnStarted() {
     Mathu::AddButton(ButtonHelp, {this, &UIStartGameControl::OpenHelp});
     Mathu::AddButton(ButtonSave, {this, &UIStartGameControl::OnSave});
     Refresh();
+    formsReadAhead = UISystem::ReadAheadForms<UIFormLevel, UIFormPCBox, UIFormBook, UIFormEntityBag, UIFormBag,
+                                              UIFormSet, UIFormActive, UIFormDevTeam, UIFormHelp>();
 }
 
 void UIStartGameControl::RefreshInScene() {

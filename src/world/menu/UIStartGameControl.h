@@ -50,6 +50,7 @@ private:
     Ref<Node> TFMain;
     Ref<AudioControl> Music;
     const engine::AudioClip* MenuMusic = nullptr;
+    std::shared_ptr<void> formsReadAhead;
     bool isSave = false;
     Ref<UITipHint> uiTip;  // the "saving" box while it is open
 };
