@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <utility>
 
@@ -128,6 +129,30 @@ Bitmap Thicken(const SDL_Surface& glyph, const SDL_Rect& ink, float growth) {
     return bitmap;
 }
 
+// The library's picture of a glyph at one size, and where its ink lies in it. Outlined text asks for each glyph twice,
+// with its outline and without, and both are made from one picture; a few hundred are kept.
+struct Drawn {
+    Surface glyph;
+    SDL_Rect ink{};
+};
+
+const Drawn& Draw(TTF_Font* font, char32_t character, int pixelSize) {
+    constexpr size_t Kept = 256;
+    static std::unordered_map<std::uint64_t, Drawn> kept;
+    static std::deque<std::uint64_t> order;
+    const std::uint64_t key = static_cast<std::uint64_t>(pixelSize) << 32 | character;
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    if (order.size() == Kept) {
+        kept.erase(order.front());
+        order.pop_front();
+    }
+    order.push_back(key);
+    Drawn& drawn = kept[key];
+    drawn.glyph.reset(TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
+    if (drawn.glyph) drawn.ink = InkBounds(*drawn.glyph);
+    return drawn;
+}
+
 }  // namespace
 
 void Font::Load() {
@@ -148,8 +173,7 @@ float Font::Advance(char32_t character) {
 
 Bitmap Font::Rasterise(char32_t character, int pixelSize, float growth) {
     TTF_Font* font = FontAt(pixelSize);
-    const Surface glyph(TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
-    const SDL_Rect ink = glyph ? InkBounds(*glyph) : SDL_Rect{};
+    const auto& [glyph, ink] = Draw(font, character, pixelSize);
     if (ink.w <= 0) return {1, 1};
 
     Bitmap bitmap = Thicken(*glyph, ink, std::min(growth, static_cast<float>(LargestGrowth)));
