@@ -13,6 +13,7 @@ namespace engine {
 class Binder;
 class Collider;
 class Node;
+class Widget;
 
 class Component : public Object {
 public:
@@ -51,6 +52,10 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     // A command named in a template, such as an animation event. Returns whether it was understood.
     virtual bool OnMessage(std::string_view) { return false; }
+
+    // What a canvas lays out, draws and taps, if this is one. Each widget answers for itself, since layout and
+    // drawing ask this of every component in every frame.
+    virtual Widget* AsWidget() { return nullptr; }
 
 private:
     friend class Node;

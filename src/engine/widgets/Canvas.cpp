@@ -49,7 +49,7 @@ void SurveyBranch(const Node& node, const Placement& outer, std::vector<Canvas::
 void DrawComponents(const Node& node, const Placement& placement, DrawList& list) {
     for (const auto& component : node.Components()) {
         if (!component->IsRunning()) continue;
-        if (Widget* widget = AsWidget(*component)) {
+        if (Widget* widget = component->AsWidget()) {
             widget->Draw(list, placement);
         } else if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
             renderer->Draw(list, placement.transform, placement.tint);

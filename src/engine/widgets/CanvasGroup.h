@@ -9,6 +9,7 @@ namespace engine {
 class CanvasGroup : public Component, public Widget {
 public:
     void Bind(Binder& bind) override;
+    Widget* AsWidget() final { return this; }
 
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = Clamp01(value); }
@@ -30,6 +31,7 @@ private:
 class Clip : public Component, public Widget {
 public:
     void Bind(Binder& bind) override { bind("inset", inset); }
+    Widget* AsWidget() final { return this; }
     void ClipChildren(Placement& placement) const override;
 
 private:

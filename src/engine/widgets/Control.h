@@ -13,6 +13,7 @@ public:
     BOOST_DESCRIBE_NESTED_ENUM(PressLook, Shrink, Darken, None)
 
     void Bind(Binder& bind) override;
+    Widget* AsWidget() final { return this; }
 
     bool IsInteractable() const { return isInteractable; }
     void SetInteractable(bool value) { isInteractable = value; }

@@ -12,6 +12,7 @@ public:
         Drawable::Bind(bind);
         bind("blocks", blocksTaps);
     }
+    Widget* AsWidget() final { return this; }
 
     void SetBlocksTaps(bool value) { blocksTaps = value; }
     bool CatchesTaps() const override { return blocksTaps; }

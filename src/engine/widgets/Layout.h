@@ -29,6 +29,7 @@ public:
 class LayoutGroup : public Component, public Widget {
 public:
     void Bind(Binder& bind) override;
+    Widget* AsWidget() final { return this; }
     std::optional<float> FittedLength(int axis) override;
 
 protected:

@@ -1,8 +1,5 @@
 #include "engine/widgets/Widget.h"
 
-#include <typeindex>
-#include <unordered_map>
-
 #include "engine/resources/Templates.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
@@ -16,18 +13,6 @@
 #include "engine/widgets/Toggle.h"
 
 namespace engine {
-
-Widget* AsWidget(Component& component) {
-    // Where the widget lies within an object of each class; a class is laid out alike in all its objects.
-    static std::unordered_map<std::type_index, std::optional<std::ptrdiff_t>> offsets;
-    auto* const start = reinterpret_cast<std::byte*>(&component);
-    auto [known, isNew] = offsets.try_emplace(typeid(component));
-    if (isNew) {
-        if (auto* widget = dynamic_cast<Widget*>(&component))
-            known->second = reinterpret_cast<std::byte*>(widget) - start;
-    }
-    return known->second ? reinterpret_cast<Widget*>(start + *known->second) : nullptr;
-}
 
 void ParseValue(std::string_view text, Alignment& value) {
     value = {};

@@ -72,16 +72,12 @@ protected:
     ~Widget() = default;
 };
 
-// The component as a widget, or null. Layout and drawing ask this of every component in every frame, so the answer is
-// remembered for each class rather than cast afresh.
-Widget* AsWidget(Component& component);
-
 // Calls `visit(component, widget)` for each enabled widget on the node itself.
 template <class Visit>
 void ForEachWidget(const Node& node, Visit visit) {
     for (const auto& component : node.Components()) {
         if (!component->IsEnabled() || component->IsDoomed()) continue;
-        if (Widget* widget = AsWidget(*component)) visit(*component, *widget);
+        if (Widget* widget = component->AsWidget()) visit(*component, *widget);
     }
 }
 
