@@ -28,19 +28,9 @@ float Noise(Vec2 point) {
     return Clamp01(glm::perlin(point) * 0.5f + 0.5f);
 }
 
-bool Rect::Overlaps(const Rect& other) const {
-    return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
-}
-
 Rect Rect::Intersection(const Rect& other) const {
     const Vec2 min = glm::max(Min(), other.Min());
     return FromCorners(min, glm::max(min, glm::min(Max(), other.Max())));
-}
-
-Rect Affine::Bounds(const Rect& rect) const {
-    const Vec2 center = Point(rect.Center());
-    const Vec2 extent = (glm::abs(xAxis * rect.width) + glm::abs(yAxis * rect.height)) / 2.0f;
-    return Rect::FromCorners(center - extent, center + extent);
 }
 
 Affine Affine::Inverse() const {

@@ -41,7 +41,9 @@ struct Rect {
     // The lower edges belong to the rectangle, the upper ones do not.
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
     // Touching edges do not count.
-    bool Overlaps(const Rect& other) const;
+    bool Overlaps(const Rect& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    }
     // Has no area if the two do not overlap.
     Rect Intersection(const Rect& other) const;
     bool operator==(const Rect&) const = default;
@@ -58,7 +60,11 @@ struct Affine {
     Vec2 Vector(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     Vec2 Point(Vec2 p) const { return origin + Vector(p); }
     // The axis-aligned box around a transformed rectangle.
-    Rect Bounds(const Rect& rect) const;
+    Rect Bounds(const Rect& rect) const {
+        const Vec2 center = Point(rect.Center());
+        const Vec2 extent = (glm::abs(xAxis * rect.width) + glm::abs(yAxis * rect.height)) / 2.0f;
+        return Rect::FromCorners(center - extent, center + extent);
+    }
     // A transform that flattens the plane has no inverse; this then maps everything to the origin.
     Affine Inverse() const;
     Affine operator*(const Affine& inner) const {

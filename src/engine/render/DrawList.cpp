@@ -14,8 +14,9 @@ constexpr float LongestSoftwareQuad = 400;
 
 std::array<std::uint8_t, 4> MakeInk(Color color, Blend blend) {
     const float alpha = Clamp01(color.a);
+    // Rounds as std::lround does, without a call into the library: in double the half is added exactly.
     const auto byte = [alpha](float channel) {
-        return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * alpha * 255));
+        return static_cast<std::uint8_t>(static_cast<double>(Clamp01(channel) * alpha * 255) + 0.5);
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
 }
@@ -205,14 +206,20 @@ int DrawList::Use(const Region& region) {
 }
 
 void DrawList::AddVertex(const Region& region, Vec2 screen, Vec2 fraction, Ink ink) {
+    if (!region.isOpaque || ink[3] != 255) batches.back().isSolid = false;
+    vertices.push_back(MakeVertex(region, screen, fraction, ink));
+}
+
+DrawList::Vertex DrawList::MakeVertex(const Region& region, Vec2 screen, Vec2 fraction, Ink ink) const {
     const Vec2 uv(region.uvTopLeft.x + region.uvSize.x * Clamp01(fraction.x),
                   region.uvTopLeft.y + region.uvSize.y * Clamp01(1 - fraction.y));
-    if (!region.isOpaque || ink[3] != 255) batches.back().isSolid = false;
-    vertices.push_back({{screen.x, clips.front().height - screen.y}, ink, uv});
+    return {{screen.x, clips.front().height - screen.y}, ink, uv};
 }
 
 void DrawList::AddIndices(int first, std::initializer_list<int> offsets) {
-    for (const int offset : offsets) indices.push_back(first + offset);
+    indices.resize(indices.size() + offsets.size());
+    std::ranges::transform(offsets, indices.end() - std::ssize(offsets),
+                           [first](int offset) { return first + offset; });
 }
 
 // Forms with a backdrop lie several deep, and a software driver would paint every one of them.
@@ -240,11 +247,13 @@ void DrawList::AddQuad(const Region& region, const Affine& toScreen, const Rect&
         }
     }
     const int first = Use(region);
+    if (!region.isOpaque || ink[3] != 255) batches.back().isSolid = false;
     const Vec2 min = rect.Min(), max = rect.Max(), partMin = part.Min(), partMax = part.Max();
-    AddVertex(region, toScreen.Point(min), partMin, ink);
-    AddVertex(region, toScreen.Point({max.x, min.y}), {partMax.x, partMin.y}, ink);
-    AddVertex(region, toScreen.Point(max), partMax, ink);
-    AddVertex(region, toScreen.Point({min.x, max.y}), {partMin.x, partMax.y}, ink);
+    const std::array corners{MakeVertex(region, toScreen.Point(min), partMin, ink),
+                             MakeVertex(region, toScreen.Point({max.x, min.y}), {partMax.x, partMin.y}, ink),
+                             MakeVertex(region, toScreen.Point(max), partMax, ink),
+                             MakeVertex(region, toScreen.Point({min.x, max.y}), {partMin.x, partMax.y}, ink)};
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
     AddIndices(first, {0, 1, 2, 0, 2, 3});
 }
 

@@ -44,6 +44,7 @@ void TextureCache::BeginFrame() {
         std::erase_if(entries, [&](const auto& entry) { return entry.second.tile == *tile; });
     }
     DropUnusedTextures();
+    recent = {};
     ++frame;
 }
 
@@ -67,24 +68,31 @@ const Region& TextureCache::White() {
 }
 
 const Region& TextureCache::Picture(const Sprite& sprite, Vec2 screenSize) {
-    auto known = baked.find(&sprite);
-    if (known == baked.end()) {
-        known = baked.emplace(&sprite, Baked{baked.size()}).first;
-        Guarded([&] { known->second.header = Open(sprite).GetHeader(); });
+    if (recent.sprite != &sprite) {
+        auto known = baked.find(&sprite);
+        if (known == baked.end()) {
+            known = baked.emplace(&sprite, Baked{baked.size()}).first;
+            Guarded([&] { known->second.header = Open(sprite).GetHeader(); });
+        }
+        recent = {&sprite, &known->second};
     }
-    const auto& [number, header] = known->second;
+    const auto& [number, header] = *recent.baked;
     const int level = LevelFor(header.size, screenSize);
-    const Key key = MakeKey(Kind::Picture, number, level);
-    Entry* entry = Find(key);
-    if (!entry) {
-        entry = &Reserve(key, header.SizeAt(level));
-        entry->region.isOpaque = header.isOpaque;
+    if (level != recent.level) {
+        const Key key = MakeKey(Kind::Picture, number, level);
+        recent.entry = Find(key);
+        if (!recent.entry) {
+            recent.entry = &Reserve(key, header.SizeAt(level));
+            recent.entry->region.isOpaque = header.isOpaque;
+        }
+        recent.level = level;
     }
-    if (!entry->isLoaded && !entry->isWanted) {
-        entry->isWanted = true;
-        wanted.push_back({entry, &sprite, level});
+    Entry& entry = *recent.entry;
+    if (!entry.isLoaded && !entry.isWanted) {
+        entry.isWanted = true;
+        wanted.push_back({&entry, &sprite, level});
     }
-    return entry->region;
+    return entry.region;
 }
 
 void TextureCache::Finish() {

@@ -59,6 +59,13 @@ private:
         const Sprite* sprite;
         int level;
     };
+    // The picture asked for last, as a particle system asks for its own once for each particle.
+    struct Recent {
+        const Sprite* sprite = nullptr;
+        const Baked* baked = nullptr;
+        int level = -1;
+        Entry* entry = nullptr;
+    };
 
     Entry* Find(Key key);
     Region& Add(Key key, const Bitmap& bitmap);
@@ -76,6 +83,7 @@ private:
     std::unordered_map<const Sprite*, Baked> baked;
     std::vector<Wanted> wanted;
     Bitmap framed;  // kept from one picture to the next, so that loading one asks for no fresh memory
+    Recent recent;  // holds for the frame
     int frame = 0;
 };
 
