@@ -1,5 +1,9 @@
 #include "engine/platform/Display.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/platform/DriverAllocations.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
@@ -11,6 +15,15 @@ namespace {
 
 constexpr int SmallestWidth = 640, SmallestHeight = 360;
 constexpr int UsualRefreshRate = 60;
+constexpr int LargeBlock = 2 << 20;  // bytes
+
+// A software driver keeps every texture in ordinary memory. Left to itself, the allocator takes the first large
+// texture that is freed as a sign to serve blocks of that size from its heap, where freed textures stay resident.
+void GiveBackLargeBlocks() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
+}
 
 void SetIcon(SDL_Window& window, const std::string& sprite) {
     if (!Resources::FindSprite(sprite)) return;
@@ -24,6 +37,9 @@ SDL_Window* OpenWindow(const Application::Options& options) {
         return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
     };
+    // Shapes are painted in order and never tested for depth, and a depth buffer would cost as much memory as the
+    // screen.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // Asking for OpenGL now spares the renderer from making the window a second time.
     SDL_Window* window = open(SDL_WINDOW_OPENGL);
     if (!window) window = open(0);
@@ -51,6 +67,7 @@ bool ShowsNothing() {
 }  // namespace
 
 Display::Video::Video(bool headless) {
+    GiveBackLargeBlocks();
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (headless) {
