@@ -8,8 +8,8 @@
 
 namespace {
 
-// The game as it opens in a 1920x1080 window, and the bot's whole play-through, which draws nothing. Each should stay
-// within 120 MB of the empty window.
+// The game as it opens in a 1920x1080 window, and the bot's whole play-through, both without drawing and in such a
+// window, where it draws what it sees twice a second of game time. Each should stay within 120 MB of the empty window.
 void PeakMemory(benchmark::State& state) {
     const VirtualDisplay display;
     for (auto _ : state) {
@@ -24,10 +24,14 @@ void PeakMemory(benchmark::State& state) {
 
         const ScratchFolder botData;
         const double playThrough = Child({Child::Sibling("bot"), "--data-dir", botData.path}).AwaitEndPeakMegabytes();
+        const ScratchFolder windowData;
+        const double windowPlayThrough =
+            Child({Child::Sibling("bot"), "--window", "--data-dir", windowData.path}).AwaitEndPeakMegabytes();
 
         state.counters["empty_window_mb"] = emptyWindow;
         state.counters["window_over_empty_mb"] = window - emptyWindow;
         state.counters["play_through_mb"] = playThrough;
+        state.counters["window_play_through_over_empty_mb"] = windowPlayThrough - emptyWindow;
     }
 }
 BENCHMARK(PeakMemory)->Unit(benchmark::kSecond)->Iterations(1);

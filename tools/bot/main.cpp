@@ -8,7 +8,10 @@ namespace {
 
 using playtest::Failure;
 
-constexpr const char* Usage = "usage: bot [--starter 0|1|2] [--seed N] [--stop-at BOSS] [--data-dir DIR] [--battles]";
+constexpr const char* Usage =
+    "usage: bot [--starter 0|1|2] [--seed N] [--stop-at BOSS] [--data-dir DIR] [--battles] [--window]";
+// Twice a second of game time, which shows every screen that the bot stays on long enough to read.
+constexpr int DrawEvery = 30;
 
 struct Options {
     playtest::Driver::Options driver;
@@ -30,6 +33,9 @@ Options Parse(playtest::CommandLine line) {
             options.driver.dataFolder = line.Value();
         } else if (word == "--battles") {
             options.listsBattles = true;
+        } else if (word == "--window") {
+            options.driver.window = true;
+            options.driver.drawEvery = DrawEvery;
         } else {
             throw Failure(fmt::format("unknown argument {}\n{}", *word, Usage));
         }

@@ -113,6 +113,7 @@ void Driver::SetDate(Date date, int hour) {
 
 void Driver::Step() {
     application->Step(FrameSeconds);
+    if (options.window && options.drawEvery > 0 && Time::Frame() % options.drawEvery == 0) application->Draw();
     session->ThrowLoggedException();
 }
 

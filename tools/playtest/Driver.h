@@ -29,6 +29,7 @@ public:
         bool verbose = false;              // prints the log's Info lines too
         bool quiet = false;                // prints none of its lines
         bool window = false;
+        int drawEvery = 0;  // with a window, draws one frame in so many as it steps; never if 0
     };
 
     // Starts the game and runs its first frames.
