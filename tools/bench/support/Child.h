@@ -18,6 +18,7 @@ public:
 
     // The next line that holds `part`. Throws if the program ends first.
     std::string AwaitLine(std::string_view part = "");
+    int Id() const { return id; }
     // The most memory that it has held so far.
     double PeakMegabytes() const;
     // Waits for it to end by itself, reading what it prints meanwhile, and gives the most memory that it held.

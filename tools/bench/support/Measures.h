@@ -21,3 +21,6 @@ inline double Median(const std::vector<double>& samples) {
 
 // One of the kernel's memory figures for a process: VmRSS is what it holds now, VmHWM the most it has held.
 double StatusMegabytes(int process, std::string_view field);
+
+// The processor time that a process has used, or one of its threads if `thread` is given.
+double CpuSeconds(int process, int thread = 0);
