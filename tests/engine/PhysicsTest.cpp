@@ -68,4 +68,30 @@ TEST_F(Collisions, CastsFindThinWallsNearestFirstOnTheirLayersOnly) {
     EXPECT_EQ(Physics::OverlapCircle({4, 0}, 1.5f, MaskOf(7)).size(), 1u);
 }
 
+TEST_F(Collisions, QueriesFollowALayerChangeAndAnswerInTheOrderOfEnabling) {
+    const Ref<Node> field = Templates::InstantiateText(R"(<Node>
+        <Collider name="First" layer="10" radius="1"/>
+        <Collider name="Second" layer="7" radius="1"/>
+        <Collider name="Third" layer="10" radius="1"/>
+    </Node>)");
+    const auto names = [](LayerMask layers) {
+        std::vector<std::string> found;
+        for (const auto& collider : Physics::OverlapCircle({0, 0}, 0.5f, layers))
+            found.push_back(collider->GetNode().Name());
+        return found;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(MaskOf(7) | MaskOf(10)), (Names{"First", "Second", "Third"}));
+    field->FindChild("First")->SetLayer(7);
+    EXPECT_EQ(names(MaskOf(10)), (Names{"Third"}));
+    EXPECT_EQ(names(MaskOf(7)), (Names{"First", "Second"}));
+    field->FindChild("Second")->SetActive(false);
+    field->FindChild("Second")->SetActive(true);
+    const auto hits = Physics::CircleCast({-5, 0}, 0.5f, {1, 0}, 10, MaskOf(7) | MaskOf(10));
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].collider->GetNode().Name(), "First") << "equally near, so in the order of enabling";
+    EXPECT_EQ(hits[1].collider->GetNode().Name(), "Third");
+    EXPECT_EQ(hits[2].collider->GetNode().Name(), "Second");
+}
+
 }  // namespace

@@ -46,6 +46,7 @@ private:
     Ref<Node> receiver;
     // New each time the collider is enabled, so that it then meets everything afresh.
     std::uint32_t activation = 0;
+    int filedLayer = 0;  // where Physics keeps it while it runs
 };
 
 }  // namespace engine

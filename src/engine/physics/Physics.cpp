@@ -16,7 +16,9 @@ constexpr float Hair = 0.01f;  // the thinnest shape that the collision routines
 
 using PairKey = std::pair<std::uint32_t, std::uint32_t>;
 
-std::vector<Collider*> running;
+// The running colliders of each layer, in the order in which they were enabled, so that a query looks only at the
+// layers that it asks for.
+std::array<std::vector<Collider*>, 32> running;
 std::vector<PairKey> touching;  // sorted
 std::uint32_t lastActivation = 0;
 
@@ -45,18 +47,32 @@ private:
     b2PolygonShape polygon;
 };
 
-std::vector<Ref<Collider>> Overlap(const Shape& shape, LayerMask layers, const Collider* except) {
-    const Rect bounds = shape.Bounds();
-    std::vector<Ref<Collider>> found;
-    for (Collider* collider : running) {
-        if (collider == except || !(layers & MaskOf(collider->Layer()))) continue;
-        const Shape other = collider->WorldShape();
-        if (bounds.Overlaps(other.Bounds()) && Solid(shape).Overlaps(Solid(other))) found.emplace_back(collider);
+// Calls `visit` for each running collider on those layers, in the order in which they were enabled, and returns
+// whether more than one layer had any: only then must the caller restore that order among what it collected.
+template <class Visit>
+bool ForEachRunning(LayerMask layers, Visit visit) {
+    int layersVisited = 0;
+    for (LayerMask rest = layers; rest != 0; rest &= rest - 1) {
+        const std::vector<Collider*>& layer = running[std::countr_zero(rest)];
+        layersVisited += !layer.empty();
+        for (Collider* collider : layer) visit(*collider);
     }
-    return found;
+    return layersVisited > 1;
 }
 
 }  // namespace
+
+std::vector<Ref<Collider>> Physics::Overlap(const Shape& shape, LayerMask layers, const Collider* except) {
+    const Rect bounds = shape.Bounds();
+    std::vector<Collider*> found;
+    const bool isMixed = ForEachRunning(layers, [&](Collider& collider) {
+        if (&collider == except) return;
+        const Shape other = collider.WorldShape();
+        if (bounds.Overlaps(other.Bounds()) && Solid(shape).Overlaps(Solid(other))) found.push_back(&collider);
+    });
+    if (isMixed) std::ranges::sort(found, {}, &Collider::activation);
+    return {found.begin(), found.end()};
+}
 
 std::vector<Ref<Collider>> Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers) {
     return Overlap({center, std::max(radius, Hair)}, layers, nullptr);
@@ -69,12 +85,11 @@ std::vector<Ref<Collider>> Physics::OverlapCollider(const Collider& collider, La
 std::vector<CastHit> Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask layers) {
     const Solid circle({origin, std::max(radius, Hair)});
     std::vector<CastHit> hits;
-    for (Collider* collider : running) {
-        if (!(layers & MaskOf(collider->Layer()))) continue;
-        const Solid target(collider->WorldShape());
+    const bool isMixed = ForEachRunning(layers, [&](Collider& collider) {
+        const Solid target(collider.WorldShape());
         if (target.Overlaps(circle)) {
             hits.push_back({collider, origin, 0});
-            continue;
+            return;
         }
         b2ShapeCastInput input;
         input.proxyA.Set(target.Get(), 0);
@@ -85,7 +100,8 @@ std::vector<CastHit> Physics::CircleCast(Vec2 origin, float radius, Vec2 directi
         b2ShapeCastOutput output;
         if (b2ShapeCast(&output, &input))
             hits.push_back({collider, {output.point.x, output.point.y}, output.lambda * distance});
-    }
+    });
+    if (isMixed) std::ranges::sort(hits, {}, [](const CastHit& hit) { return hit.collider->activation; });
     std::ranges::stable_sort(hits, {}, &CastHit::distance);
     return hits;
 }
@@ -95,13 +111,24 @@ std::vector<CastHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distanc
 }
 
 void Physics::Add(Collider& collider) {
+    std::vector<Collider*>& layer = running.at(collider.Layer());
     collider.activation = ++lastActivation;
-    running.push_back(&collider);
+    collider.filedLayer = collider.Layer();
+    layer.push_back(&collider);
 }
 
 void Physics::Remove(Collider& collider) {
+    if (collider.activation == 0) return;
     collider.activation = 0;
-    std::erase(running, &collider);
+    std::erase(running[collider.filedLayer], &collider);
+}
+
+void Physics::MoveToLayer(Collider& collider) {
+    if (collider.activation == 0 || collider.filedLayer == collider.Layer()) return;
+    std::vector<Collider*>& layer = running.at(collider.Layer());
+    std::erase(running[collider.filedLayer], &collider);
+    collider.filedLayer = collider.Layer();
+    layer.insert(std::ranges::upper_bound(layer, collider.activation, {}, &Collider::activation), &collider);
 }
 
 void Physics::RaiseContacts() {
@@ -117,10 +144,12 @@ void Physics::RaiseContacts() {
 
     // Grouped by layer, so that a swarm of bullets that do not watch each other costs nothing.
     static std::array<std::vector<Placed>, 32> layers;
-    for (auto& layer : layers) layer.clear();
-    for (Collider* collider : running) {
-        const Shape shape = collider->WorldShape();
-        layers.at(collider->Layer()).push_back({collider, shape, shape.Bounds()});
+    for (size_t layer = 0; layer < layers.size(); ++layer) {
+        layers[layer].clear();
+        for (Collider* collider : running[layer]) {
+            const Shape shape = collider->WorldShape();
+            layers[layer].push_back({collider, shape, shape.Bounds()});
+        }
     }
 
     std::vector<Contact> contacts;

@@ -24,10 +24,14 @@ public:
 
 private:
     friend class Collider;
+    friend class Node;
     friend class World;
 
+    static std::vector<Ref<Collider>> Overlap(const Shape& shape, LayerMask layers, const Collider* except);
     static void Add(Collider& collider);
     static void Remove(Collider& collider);
+    // Refiles a running collider whose node has changed its layer.
+    static void MoveToLayer(Collider& collider);
     static void RaiseContacts();
     static void Notify(Collider& collider, Collider& other);
 };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/physics/Physics.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "engine/scene/World.h"
 
@@ -140,6 +141,13 @@ void Node::SetLocalPosition(Vec2 value) {
 void Node::SetLocalRotation(float degrees) {
     rotation = degrees;
     heading = Direction(degrees);
+}
+
+void Node::SetLayer(int value) {
+    if (std::exchange(layer, value) == value) return;
+    for (const auto& component : components) {
+        if (auto* collider = dynamic_cast<Collider*>(component.get())) Physics::MoveToLayer(*collider);
+    }
 }
 
 Vec2 Node::Position() const {

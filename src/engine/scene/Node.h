@@ -41,7 +41,7 @@ public:
 
     // The physics layer, 0 to 31.
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    void SetLayer(int value);
 
     // Null at the top of a scene.
     Node* Parent() const { return parent && parent->parent ? parent : nullptr; }
