@@ -35,18 +35,22 @@ void UIFloatingText::Rise(float timer) {
 }
 
 // A skill with two buffs raises both labels at one point in one frame. Every label lies directly on the layer, so the
-// layer's place is worked out once for all of them.
+// layer's place is worked out once for all of them, and each rectangle and move goes through it alone.
 void UIFloatingText::QueueBelowOthers() {
     Node& node = GetNode();
     const Node& layer = *node.Parent();
-    const engine::Affine layerTransform = layer.WorldTransform();
+    const engine::Affine layerTransform = layer.WorldTransform(), fromWorld = layerTransform.Inverse();
     const Rect layerRect = layer.LocalRect();
-    Rect own = node.WorldRect();
+    const auto worldRect = [&](const Node& label) {
+        return (layerTransform * label.LocalTransform(layerRect)).Bounds(label.LocalRect());
+    };
+    Rect own = worldRect(node);
     for (const auto& child : layer.Children()) {
         if (child.get() == &node || !child->IsActive() || child->IsDoomed() || !child->Get<UIFloatingText>()) continue;
-        const Rect taken = (layerTransform * child->LocalTransform(layerRect)).Bounds(child->LocalRect());
+        const Rect taken = worldRect(*child);
         if (!own.Overlaps(taken)) continue;
-        node.SetPosition(node.Position() - Vec2(0, own.Max().y - taken.Min().y));
-        own = node.WorldRect();
+        const Vec2 lowered = layerTransform.Point(node.LocalPosition()) - Vec2(0, own.Max().y - taken.Min().y);
+        node.SetLocalPosition(fromWorld.Point(lowered));
+        own = worldRect(node);
     }
 }
