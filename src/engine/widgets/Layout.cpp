@@ -13,10 +13,19 @@ bool IsAnchoredAcross(const Node& node, int axis) {
     return node.AnchorMin()[axis] != node.AnchorMax()[axis];
 }
 
+// Layout asks this of children in every frame. Nothing derives from LayoutItem, so comparing the class answers
+// sooner than a cast that fails on every other component.
+const LayoutItem* ItemSettings(const Node& node) {
+    for (const auto& component : node.Components()) {
+        if (typeid(*component) == typeid(LayoutItem)) return static_cast<const LayoutItem*>(component.get());
+    }
+    return nullptr;
+}
+
 // A child that fills its parent is a background, not an item.
 bool IsItem(const Node& node) {
     if (!IsShown(node) || (IsAnchoredAcross(node, 0) && IsAnchoredAcross(node, 1))) return false;
-    const Ref<LayoutItem> item = node.Get<LayoutItem>();
+    const LayoutItem* item = ItemSettings(node);
     return !item || !item->ignore;
 }
 
@@ -39,9 +48,13 @@ void SetLength(Node& node, int axis, float length) {
     node.SetSizeDelta(delta);
 }
 
+// Whether the node's first group is on.
 bool HasGroup(const Node& node) {
-    const Ref<LayoutGroup> group = node.Get<LayoutGroup>();
-    return group && group->IsEnabled();
+    for (const auto& component : node.Components()) {
+        const Widget* widget = component->AsWidget();
+        if (widget && widget->PlacesItems()) return component->IsEnabled();
+    }
+    return false;
 }
 
 void Settle(Node& node, int axis, bool isSizedByParent) {
@@ -144,7 +157,7 @@ float LineLayout::ContentLength(int axis) const {
 
 float LineLayout::ShareOf(const Node& item) const {
     if (fit.Covers(mainAxis)) return 0;
-    const Ref<LayoutItem> settings = item.Get<LayoutItem>();
+    const LayoutItem* settings = ItemSettings(item);
     if (settings && settings->flexible > 0) return settings->flexible;
     return expand || IsAnchoredAcross(item, mainAxis) ? 1 : 0;
 }

@@ -16,7 +16,7 @@ public:
 };
 
 // How one child takes part in the layout around it.
-class LayoutItem : public Component {
+class LayoutItem final : public Component {
 public:
     void Bind(Binder& bind) override;
 
@@ -30,6 +30,7 @@ class LayoutGroup : public Component, public Widget {
 public:
     void Bind(Binder& bind) override;
     Widget* AsWidget() final { return this; }
+    bool PlacesItems() const final { return true; }
     std::optional<float> FittedLength(int axis) override;
 
 protected:

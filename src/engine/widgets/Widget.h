@@ -67,6 +67,8 @@ public:
     virtual void Arrange(int /*axis*/) {}
     // After everything below is settled too.
     virtual void OnArranged(int /*axis*/) {}
+    // Sizes and places the items among the node's children, as a row, column or grid does.
+    virtual bool PlacesItems() const { return false; }
 
 protected:
     ~Widget() = default;
