@@ -61,6 +61,12 @@ Rect PartOf(const Rect& rect, const Rect& part) {
     return Rect::FromCorners(rect.Min() + part.Min() * rect.Size(), rect.Min() + part.Max() * rect.Size());
 }
 
+// Where a point of the region, given in fractions from its bottom left, lies in its texture.
+Vec2 UvAt(const Region& region, Vec2 fraction) {
+    return {region.uvTopLeft.x + region.uvSize.x * Clamp01(fraction.x),
+            region.uvTopLeft.y + region.uvSize.y * Clamp01(1 - fraction.y)};
+}
+
 // Where a ray from the centre leaves the unit square.
 Vec2 SquareEdge(float degrees) {
     const Vec2 ray = Direction(degrees);
@@ -207,19 +213,16 @@ int DrawList::Use(const Region& region) {
 
 void DrawList::AddVertex(const Region& region, Vec2 screen, Vec2 fraction, Ink ink) {
     if (!region.isOpaque || ink[3] != 255) batches.back().isSolid = false;
-    vertices.push_back(MakeVertex(region, screen, fraction, ink));
+    vertices.push_back(MakeVertex(screen, UvAt(region, fraction), ink));
 }
 
-DrawList::Vertex DrawList::MakeVertex(const Region& region, Vec2 screen, Vec2 fraction, Ink ink) const {
-    const Vec2 uv(region.uvTopLeft.x + region.uvSize.x * Clamp01(fraction.x),
-                  region.uvTopLeft.y + region.uvSize.y * Clamp01(1 - fraction.y));
+DrawList::Vertex DrawList::MakeVertex(Vec2 screen, Vec2 uv, Ink ink) const {
     return {{screen.x, clips.front().height - screen.y}, ink, uv};
 }
 
 void DrawList::AddIndices(int first, std::initializer_list<int> offsets) {
-    indices.resize(indices.size() + offsets.size());
-    std::ranges::transform(offsets, indices.end() - std::ssize(offsets),
-                           [first](int offset) { return first + offset; });
+    const auto added = indices.insert(indices.end(), offsets);
+    std::for_each(added, indices.end(), [first](int& index) { index += first; });
 }
 
 // Forms with a backdrop lie several deep, and a software driver would paint every one of them.
@@ -248,11 +251,12 @@ void DrawList::AddQuad(const Region& region, const Affine& toScreen, const Rect&
     }
     const int first = Use(region);
     if (!region.isOpaque || ink[3] != 255) batches.back().isSolid = false;
-    const Vec2 min = rect.Min(), max = rect.Max(), partMin = part.Min(), partMax = part.Max();
-    const std::array corners{MakeVertex(region, toScreen.Point(min), partMin, ink),
-                             MakeVertex(region, toScreen.Point({max.x, min.y}), {partMax.x, partMin.y}, ink),
-                             MakeVertex(region, toScreen.Point(max), partMax, ink),
-                             MakeVertex(region, toScreen.Point({min.x, max.y}), {partMin.x, partMax.y}, ink)};
+    const Vec2 min = rect.Min(), max = rect.Max();
+    const Vec2 uvMin = UvAt(region, part.Min()), uvMax = UvAt(region, part.Max());
+    const std::array corners{MakeVertex(toScreen.Point(min), uvMin, ink),
+                             MakeVertex(toScreen.Point({max.x, min.y}), {uvMax.x, uvMin.y}, ink),
+                             MakeVertex(toScreen.Point(max), uvMax, ink),
+                             MakeVertex(toScreen.Point({min.x, max.y}), {uvMin.x, uvMax.y}, ink)};
     vertices.insert(vertices.end(), corners.begin(), corners.end());
     AddIndices(first, {0, 1, 2, 0, 2, 3});
 }

@@ -85,7 +85,7 @@ private:
     // Returns the index that the next vertex will have.
     int Use(const Region& region);
     void AddVertex(const Region& region, Vec2 screen, Vec2 fraction, Ink ink);
-    Vertex MakeVertex(const Region& region, Vec2 screen, Vec2 fraction, Ink ink) const;
+    Vertex MakeVertex(Vec2 screen, Vec2 uv, Ink ink) const;
     void AddIndices(int first, std::initializer_list<int> offsets);
     void DropWhatIsCovered(const Region& cover, const Affine& toScreen, const Rect& rect);
     void AddQuad(const Region& region, const Affine& toScreen, const Rect& rect, const Rect& part, Ink ink);
