@@ -22,6 +22,7 @@ public:
     // "Play" and "Stop".
     bool OnMessage(std::string_view message) override;
     void Draw(DrawList& list, const Affine& toScreen, Color ambient) const override;
+    bool IsBlank() const override { return particles.empty(); }
 
     // Both also reach the systems below this one. After Stop the living particles finish.
     void Play();

@@ -24,6 +24,8 @@ public:
 
     // `toScreen` maps the node's own space; `ambient` is the light in the world and the group alpha on a canvas.
     virtual void Draw(DrawList& list, const Affine& toScreen, Color ambient) const = 0;
+    // Has nothing to draw just now, so the world need not sort it.
+    virtual bool IsBlank() const { return false; }
 
     const Sorting& GetSorting() const { return sorting; }
     void SetSorting(SortingLayer layer, int order) { sorting = {layer, order}; }

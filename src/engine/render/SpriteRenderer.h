@@ -10,6 +10,7 @@ class SpriteRenderer : public Renderer {
 public:
     void Bind(Binder& bind) override;
     void Draw(DrawList& list, const Affine& toScreen, Color ambient) const override;
+    bool IsBlank() const override { return !sprite; }
 
     const Sprite* GetSprite() const { return sprite; }
     void SetSprite(const Sprite* value) { sprite = value; }
