@@ -175,7 +175,14 @@ Affine Node::LocalTransform(const Rect& parentRect) const {
 }
 
 Affine Node::WorldTransform() const {
-    return Parent() ? parent->WorldTransform() * LocalTransform(parent->LocalRect()) : LocalTransform({});
+    return WorldPlacement().transform;
+}
+
+Node::Placement Node::WorldPlacement() const {
+    if (!Parent()) return {LocalTransform({}), Size()};
+    const auto [parentTransform, parentSize] = parent->WorldPlacement();
+    const Vec2 size = anchorMin == anchorMax ? sizeDelta : parentSize * (anchorMax - anchorMin) + sizeDelta;
+    return {parentTransform * LocalTransform(parent->RectOfSize(parentSize)), size};
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
@@ -189,13 +196,11 @@ Vec2 Node::Size() const {
 }
 
 Rect Node::LocalRect() const {
-    const Vec2 size = Size();
-    return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
+    return RectOfSize(Size());
 }
 
 Rect Node::LocalRect(const Rect& parentRect) const {
-    const Vec2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
-    return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
+    return RectOfSize(parentRect.Size() * (anchorMax - anchorMin) + sizeDelta);
 }
 
 void Node::Send(std::string_view message) {
