@@ -175,14 +175,7 @@ Affine Node::LocalTransform(const Rect& parentRect) const {
 }
 
 Affine Node::WorldTransform() const {
-    return WorldPlacement().transform;
-}
-
-Node::Placement Node::WorldPlacement() const {
-    if (!Parent()) return {LocalTransform({}), Size()};
-    const auto [parentTransform, parentSize] = parent->WorldPlacement();
-    const Vec2 size = anchorMin == anchorMax ? sizeDelta : parentSize * (anchorMax - anchorMin) + sizeDelta;
-    return {parentTransform * LocalTransform(parent->RectOfSize(parentSize)), size};
+    return Parent() ? parent->WorldTransform() * LocalTransform(parent->LocalRect()) : LocalTransform({});
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
@@ -196,11 +189,13 @@ Vec2 Node::Size() const {
 }
 
 Rect Node::LocalRect() const {
-    return RectOfSize(Size());
+    const Vec2 size = Size();
+    return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
 }
 
 Rect Node::LocalRect(const Rect& parentRect) const {
-    return RectOfSize(parentRect.Size() * (anchorMax - anchorMin) + sizeDelta);
+    const Vec2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
+    return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
 }
 
 void Node::Send(std::string_view message) {

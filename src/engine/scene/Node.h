@@ -168,13 +168,6 @@ private:
     Component& Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Node> Detach();
     Vec2 AnchorPoint(const Rect& parentRect) const;
-    struct Placement {
-        Affine transform;
-        Vec2 size;
-    };
-    // The world transform and the size, found in one walk up the tree rather than one for each.
-    Placement WorldPlacement() const;
-    Rect RectOfSize(Vec2 size) const { return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y}; }
     Rect ParentRect() const { return parent ? parent->LocalRect() : Rect{}; }
     void RefreshActivity();
     void PropagateActivity(std::vector<Ref<Component>>& affected);
