@@ -21,6 +21,7 @@ struct Sorting {
 class Renderer : public Drawable {
 public:
     void Bind(Binder& bind) override;
+    const Renderer* AsRenderer() const final { return this; }
 
     // `toScreen` maps the node's own space; `ambient` is the light in the world and the group alpha on a canvas.
     virtual void Draw(DrawList& list, const Affine& toScreen, Color ambient) const = 0;

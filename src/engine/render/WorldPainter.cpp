@@ -14,14 +14,14 @@ namespace {
 
 constexpr float DebugLinePixels = 2;
 
-enum class Role { None, Renderer, Group, Light, Canvas };
+enum class Role { None, Group, Light, Canvas };
 
-// Remembered by class, since casting every component in every frame would cost more than drawing it.
+// What a component that is not a renderer means to the walk. Remembered by class, since casting every component in
+// every frame would cost more than drawing it.
 Role RoleOf(const Component& component) {
     static std::unordered_map<const std::type_info*, Role> known;
     const auto [entry, isNew] = known.try_emplace(&typeid(component), Role::None);
     if (!isNew) return entry->second;
-    if (dynamic_cast<const Renderer*>(&component)) entry->second = Role::Renderer;
     if (dynamic_cast<const SortingGroup*>(&component)) entry->second = Role::Group;
     if (dynamic_cast<const GlobalLight*>(&component)) entry->second = Role::Light;
     if (dynamic_cast<const Canvas*>(&component)) entry->second = Role::Canvas;
@@ -57,13 +57,14 @@ void WorldPainter::Collect(const Node& node, const Affine& parentToWorld, const 
     const auto firstItem = static_cast<std::uint32_t>(items.size());
     std::optional<Rank> group;
     for (const auto& component : node.Components()) {
+        if (const Renderer* renderer = component->AsRenderer()) {
+            if (component->IsRunning() && !component->IsDoomed() && !renderer->IsBlank())
+                items.push_back({{}, renderer, toWorld});
+            continue;
+        }
         const Role role = RoleOf(*component);
         if (role == Role::Canvas) return items.resize(firstItem);
         if (!component->IsRunning() || component->IsDoomed()) continue;
-        if (role == Role::Renderer) {
-            const auto& renderer = static_cast<const Renderer&>(*component);
-            if (!renderer.IsBlank()) items.push_back({{}, &renderer, toWorld});
-        }
         if (role == Role::Light) light = static_cast<const GlobalLight&>(*component).Tint().WithAlpha(1);
         if (role == Role::Group && !isGrouped && !group) {
             group = MakeRank(static_cast<const SortingGroup&>(*component).GetSorting(), toWorld.origin.y);

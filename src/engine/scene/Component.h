@@ -13,6 +13,7 @@ namespace engine {
 class Binder;
 class Collider;
 class Node;
+class Renderer;
 class Widget;
 
 class Component : public Object {
@@ -56,6 +57,8 @@ public:
     // What a canvas lays out, draws and taps, if this is one. Each widget answers for itself, since layout and
     // drawing ask this of every component in every frame.
     virtual Widget* AsWidget() { return nullptr; }
+    // The same for what draws a picture of its own, in the world or on a canvas.
+    virtual const Renderer* AsRenderer() const { return nullptr; }
 
 private:
     friend class Node;

@@ -51,7 +51,7 @@ void DrawComponents(const Node& node, const Placement& placement, DrawList& list
         if (!component->IsRunning()) continue;
         if (Widget* widget = component->AsWidget()) {
             widget->Draw(list, placement);
-        } else if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
+        } else if (const Renderer* renderer = component->AsRenderer()) {
             renderer->Draw(list, placement.transform, placement.tint);
         }
     }
