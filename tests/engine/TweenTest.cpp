@@ -45,6 +45,24 @@ TEST_F(Tweening, KillingCompletesOnlyWhenAsked) {
     }
 }
 
+TEST_F(Tweening, KillingAllOfOneTargetLeavesTheOthersAndOutlivesTheTarget) {
+    const Ref<Node> other = Node::Create("other");
+    tween::LocalMove(other, {10, 0}, 1);
+    MoveTo(10);
+    Tween::KillAll(node);
+    world.Run(1);
+    EXPECT_EQ(X(), 0);
+    EXPECT_EQ(other->LocalPosition().x, 10);
+
+    tween::LocalMove(other, {0, 0}, 1);
+    other->Destroy();
+    world.Run(0.1f);
+    Tween::KillAll(other);
+    MoveTo(5);
+    world.Run(1.5f);
+    EXPECT_EQ(X(), 5);
+}
+
 TEST_F(Tweening, LoopsRunTheirCallbacksEachTimeAndAYoyoComesBack) {
     Tween::Sequence(node).AppendInterval(0.5f).AppendCallback(count).SetLoops(3);
     MoveTo(10).SetLoops(2, LoopMode::Yoyo);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace engine {
 
@@ -23,6 +24,7 @@ struct Tween::State {
     Action onUpdate, onComplete;
     std::vector<Step> steps;
     float lastStepStart = 0;
+    const Object* countedTarget = nullptr;  // the target when the tween started, as counted in startedOn
 
     float elapsed = 0;
     int loop = 0;
@@ -100,6 +102,20 @@ struct Tween::State {
 
 std::vector<std::shared_ptr<Tween::State>> Tween::running;
 
+namespace {
+
+// How many of the running tweens were started on each object, so that killing the tweens of an object that has none,
+// as most callers do before they start their own, needs no search through them all. An object that has died leaves
+// its count until its tweens are dropped, which at worst costs that search.
+std::unordered_map<const Object*, int> startedOn;
+
+void Forget(const Object* target) {
+    if (const auto entry = startedOn.find(target); entry != startedOn.end() && --entry->second == 0)
+        startedOn.erase(entry);
+}
+
+}  // namespace
+
 template <class Function>
 Tween Tween::With(Function change) const {
     if (const auto live = state.lock(); live && live->IsAlive()) change(*live);
@@ -108,8 +124,10 @@ Tween Tween::With(Function change) const {
 
 Tween Tween::Start(Ref<const Object> target, float seconds, std::function<void()> begin,
                    std::function<void(float)> apply) {
-    return Tween(
-        running.emplace_back(std::make_shared<State>(State{target, seconds, std::move(begin), std::move(apply)})));
+    const auto& state =
+        running.emplace_back(std::make_shared<State>(State{target, seconds, std::move(begin), std::move(apply)}));
+    if (const Object* object = target.Get()) ++startedOn[state->countedTarget = object];
+    return Tween(state);
 }
 
 Tween Tween::Sequence(Ref<const Object> owner) {
@@ -194,6 +212,7 @@ void Tween::Kill(bool complete) const {
 }
 
 void Tween::KillAll(Ref<const Object> target, bool complete) {
+    if (!startedOn.contains(target.Get())) return;
     // Tweens that the completion callbacks start are left alone.
     for (size_t i = 0, count = running.size(); i < count; ++i) {
         if (!running[i]->isNested && running[i]->target == target) Tween(running[i]).Kill(complete);
@@ -211,11 +230,16 @@ void Tween::AdvanceAll(float seconds) {
         });
         if (hasThrown) tween.isKilled = true;
     }
-    std::erase_if(running, [](const auto& tween) { return tween->isNested || !tween->IsAlive(); });
+    std::erase_if(running, [](const auto& tween) {
+        const bool isDropped = tween->isNested || !tween->IsAlive();
+        if (isDropped) Forget(tween->countedTarget);
+        return isDropped;
+    });
 }
 
 void Tween::DropAll() {
     running.clear();
+    startedOn.clear();
 }
 
 }  // namespace engine
