@@ -14,9 +14,11 @@ constexpr float LongestSoftwareQuad = 400;
 
 std::array<std::uint8_t, 4> MakeInk(Color color, Blend blend) {
     const float alpha = Clamp01(color.a);
-    // Rounds as std::lround does, without a call into the library: in double the half is added exactly.
+    // Rounds as std::lround does, without a call into the library: the value is never negative, and in double the
+    // half is added exactly.
     const auto byte = [alpha](float channel) {
-        return static_cast<std::uint8_t>(static_cast<double>(Clamp01(channel) * alpha * 255) + 0.5);
+        const double value = Clamp01(channel) * alpha * 255;
+        return static_cast<std::uint8_t>(value + 0.5);  // NOLINT(bugprone-incorrect-roundings)
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
 }

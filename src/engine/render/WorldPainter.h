@@ -19,7 +19,8 @@ private:
     struct Rank {
         std::uint64_t high, low;
 
-        auto operator<=>(const Rank&) const = default;
+        // The checker takes the 0 that the defaulted comparison is measured against for a null pointer.
+        auto operator<=>(const Rank&) const = default;  // NOLINT(modernize-use-nullptr)
     };
     struct Item {
         Rank rank;

@@ -16,8 +16,9 @@ bool IsAnchoredAcross(const Node& node, int axis) {
 // Layout asks this of children in every frame. Nothing derives from LayoutItem, so comparing the class answers
 // sooner than a cast that fails on every other component.
 const LayoutItem* ItemSettings(const Node& node) {
-    for (const auto& component : node.Components()) {
-        if (typeid(*component) == typeid(LayoutItem)) return static_cast<const LayoutItem*>(component.get());
+    for (const auto& owned : node.Components()) {
+        const Component& component = *owned;
+        if (typeid(component) == typeid(LayoutItem)) return static_cast<const LayoutItem*>(&component);
     }
     return nullptr;
 }
