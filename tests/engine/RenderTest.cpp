@@ -27,9 +27,10 @@ protected:
         const std::string red = PictureFile::Pack(Bitmap(16, 16, {255, 0, 0, 255}));
         assets.Write("Red.picture", red);
         assets.Write("Torn.picture", red.substr(0, sizeof(PictureFile::Header) + 8));
+        assets.Write("Large.picture", PictureFile::Pack(Bitmap(600, 600, {0, 0, 255, 255})));
         assets.Write(Resources::SpriteIndex,
                      "Block\t16\t16\t0\t0\t0\t0\nStripes\t16\t16\t0\t0\t0\t0\n"
-                     "Red\t16\t16\t0\t0\t0\t0\nTorn\t16\t16\t0\t0\t0\t0\n");
+                     "Red\t16\t16\t0\t0\t0\t0\nTorn\t16\t16\t0\t0\t0\t0\nLarge\t16\t16\t0\t0\t0\t0\n");
         Resources::SetRoot(assets.path);
         Templates::InstantiateText(R"(<Camera area="8 8"/>)");
     }
@@ -125,6 +126,21 @@ TEST_F(Rendering, WhatACoverHidesLoadsOnlyOnceItShows) {
     const LogCapture log;
     EXPECT_EQ(Seen({3, 3}), (Bitmap::Pixel{255, 0, 0, 255}));
     EXPECT_TRUE(log.Contains("Torn"));
+}
+
+// A picture too large for the atlas gives its texture back while it lies covered, and has it again in the frame that
+// shows it.
+TEST_F(Rendering, ACoveredLargePictureLetsItsTextureGoAndShowsAgainAtOnce) {
+    Screen::Set({600, 600});
+    Templates::InstantiateText(R"(<SpriteRenderer sprite="Large" drawSize="8" order="-1"/>)");
+    EXPECT_EQ(Seen({3, 3}), (Bitmap::Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(app.Stats().ownTexturePixels, 600 * 600);
+    const Ref<Node> cover = Templates::InstantiateText(R"(<SpriteRenderer sprite="Block" drawSize="8"/>)");
+    for (int frame = 0; frame < 700; ++frame) app.Draw();
+    EXPECT_EQ(app.Stats().ownTexturePixels, 0);
+    cover->SetActive(false);
+    EXPECT_EQ(Seen({3, 3}), (Bitmap::Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(app.Stats().ownTexturePixels, 600 * 600);
 }
 
 TEST(PictureFile, EveryLevelComesBackAsItWasAndDamageIsRefused) {

@@ -110,6 +110,7 @@ void Application::BuildDrawList() {
         const DrawList& list = target.Build();
         statistics.drawCalls = static_cast<int>(list.Batches().size());
         statistics.triangles = static_cast<int>(list.Indices().size() / 3);
+        statistics.ownTexturePixels = target.Textures().LoadedOwnPixels();
     });
 }
 

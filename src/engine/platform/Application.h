@@ -28,9 +28,10 @@ public:
     // Of the last step and the last drawing.
     struct Statistics {
         int drawCalls = 0, triangles = 0;
-        double stepSeconds = 0;    // game logic
-        double buildSeconds = 0;   // layout and building the draw list
-        double renderSeconds = 0;  // the graphics driver
+        float ownTexturePixels = 0;  // those of the pictures too large to share a texture
+        double stepSeconds = 0;      // game logic
+        double buildSeconds = 0;     // layout and building the draw list
+        double renderSeconds = 0;    // the graphics driver
     };
 
     // Registers the engine's components. Throws a one-line message if the assets, font or display are missing.

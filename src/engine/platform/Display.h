@@ -21,6 +21,7 @@ public:
 
     // Lists the world and then the canvases.
     const DrawList& Build();
+    const TextureCache& Textures() const { return textures; }
     // Draws the list that was built last.
     void Render();
     // Between Render and Present.

@@ -8,10 +8,14 @@ namespace engine {
 
 class Texture {
 public:
-    // Its contents are undefined until written. Throws if the card has no room.
+    // It takes memory only once it is first written, and its contents are undefined until then.
     Texture(SDL_Renderer& renderer, glm::ivec2 size);
 
+    // Throws if the card has no room.
     void Write(glm::ivec2 topLeft, const Bitmap& bitmap);
+    // Gives its memory back until it is written again.
+    void Release() { texture.reset(); }
+    bool IsMade() const { return texture != nullptr; }
     // Ready for drawing. What is solid needs no blending, which matters to a software driver.
     SDL_Texture* Prepare(bool isSolid) const;
 
@@ -19,6 +23,10 @@ public:
     bool IsPremultiplied() const { return blendMode != SDL_BLENDMODE_BLEND; }
 
 private:
+    void Make();
+
+    SDL_Renderer& renderer;
+    glm::ivec2 size;
     SdlPointer<SDL_Texture, SDL_DestroyTexture> texture;
     SDL_BlendMode blendMode;
 };

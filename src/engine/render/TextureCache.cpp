@@ -10,7 +10,8 @@ namespace {
 const glm::ivec2 AtlasSize = glm::ivec2(Atlas::Columns, Atlas::Rows) * Atlas::TileSize;
 constexpr int GrowthSteps = 8;  // to a pixel
 
-// Textures of their own go after this many frames unused, or at once while together they exceed the budget.
+// Textures of their own are unloaded after this many frames unused, or at once while together the loaded ones exceed
+// the budget.
 constexpr int IdleFrames = 600;
 constexpr float PixelBudget = 7e6f;
 
@@ -48,23 +49,33 @@ void TextureCache::BeginFrame() {
     ++frame;
 }
 
-void TextureCache::DropUnusedTextures() {
+float TextureCache::LoadedOwnPixels() const {
     float pixels = 0;
-    for (const Key key : ownTextures) {
-        const Vec2 size = entries.at(key).region.size;
-        pixels += size.x * size.y;
+    for (const Entry* entry : ownTextures) {
+        if (entry->isLoaded) pixels += entry->region.size.x * entry->region.size.y;
     }
-    const int patience = pixels > PixelBudget ? 0 : IdleFrames;
-    std::erase_if(ownTextures,
-                  [&](Key key) { return frame - entries.at(key).lastUsed > patience && entries.erase(key); });
+    return pixels;
+}
+
+void TextureCache::DropUnusedTextures() {
+    const int patience = LoadedOwnPixels() > PixelBudget ? 0 : IdleFrames;
+    for (Entry* entry : ownTextures) {
+        if (entry->isLoaded && frame - entry->lastUsed > patience) {
+            entry->own->Release();
+            entry->isLoaded = false;
+        }
+    }
 }
 
 const Region& TextureCache::White() {
     const Key key = MakeKey(Kind::White);
-    if (const Entry* found = Find(key)) return found->region;
-    Region& white = Add(key, Bitmap(2, 2, {255, 255, 255, 255}));
-    white.isOpaque = true;
-    return white;
+    Entry* white = Find(key);
+    if (!white) {
+        white = &Add(key, Bitmap(2, 2, {255, 255, 255, 255}));
+        white->region.isOpaque = true;
+    }
+    Show(*white);
+    return white->region;
 }
 
 const Region& TextureCache::Picture(const Sprite& sprite, Vec2 screenSize) {
@@ -87,29 +98,34 @@ const Region& TextureCache::Picture(const Sprite& sprite, Vec2 screenSize) {
         }
         recent.level = level;
     }
-    Entry& entry = *recent.entry;
-    if (!entry.isLoaded && !entry.isWanted) {
-        entry.isWanted = true;
-        wanted.push_back({&entry, &sprite, level});
-    }
-    return entry.region;
+    Show(*recent.entry, &sprite, level);
+    return recent.entry->region;
 }
 
 void TextureCache::Finish() {
-    for (const auto& [entry, sprite, level] : wanted) {
-        Load(*entry, *sprite, level);
-        entry->isLoaded = true;
-        entry->isWanted = false;
+    for (const auto& [entry, sprite, level] : shown) {
+        Touch(*entry);
+        if (!entry->isLoaded) {
+            Load(*entry, *sprite, level);
+            entry->isLoaded = true;
+        }
+        entry->isShown = false;
     }
-    wanted.clear();
+    shown.clear();
 }
 
 // They keep their places, and load in the first frame that shows them.
 void TextureCache::Cover(const Region& cover) {
-    std::erase_if(wanted, [&](const Wanted& picture) {
-        picture.entry->isWanted = &picture.entry->region == &cover;
-        return !picture.entry->isWanted;
+    std::erase_if(shown, [&](const Shown& picture) {
+        picture.entry->isShown = &picture.entry->region == &cover;
+        return !picture.entry->isShown;
     });
+}
+
+void TextureCache::Show(Entry& entry, const Sprite* sprite, int level) {
+    if (entry.isShown) return;
+    entry.isShown = true;
+    shown.push_back({&entry, sprite, level});
 }
 
 // A picture that cannot be read is drawn as nothing.
@@ -141,24 +157,23 @@ void TextureCache::Load(Entry& entry, const Sprite& sprite, int level) {
 const Region& TextureCache::Glyph(char32_t character, int pixelSize, float growth) {
     const long steps = std::lround(growth * GrowthSteps);
     const Key key = MakeKey(Kind::Glyph, character, pixelSize, steps);
-    const Entry* found = Find(key);
-    return found ? found->region
-                 : Add(key, Font::Rasterise(character, pixelSize, static_cast<float>(steps) / GrowthSteps));
+    Entry* glyph = Find(key);
+    if (!glyph) glyph = &Add(key, Font::Rasterise(character, pixelSize, static_cast<float>(steps) / GrowthSteps));
+    Show(*glyph);
+    return glyph->region;
 }
 
 TextureCache::Entry* TextureCache::Find(Key key) {
     const auto found = entries.find(key);
-    if (found == entries.end()) return nullptr;
-    Touch(found->second);
-    return &found->second;
+    return found == entries.end() ? nullptr : &found->second;
 }
 
-Region& TextureCache::Add(Key key, const Bitmap& bitmap) {
+TextureCache::Entry& TextureCache::Add(Key key, const Bitmap& bitmap) {
     Entry& entry = Reserve(key, {bitmap.width, bitmap.height});
     entry.region.origin = bitmap.origin;
     Write(entry, bitmap);
     entry.isLoaded = true;
-    return entry.region;
+    return entry;
 }
 
 TextureCache::Entry& TextureCache::Reserve(Key key, glm::ivec2 size) {
@@ -171,10 +186,10 @@ TextureCache::Entry& TextureCache::Reserve(Key key, glm::ivec2 size) {
     } else {
         entry.own = std::make_unique<Texture>(renderer, size);
         entry.region.texture = entry.own.get();
-        ownTextures.push_back(key);
     }
-    Touch(entry);
-    return entries.emplace(key, std::move(entry)).first->second;
+    Entry& added = entries.emplace(key, std::move(entry)).first->second;
+    if (added.own) ownTextures.push_back(&added);
+    return added;
 }
 
 void TextureCache::Write(Entry& entry, const Bitmap& bitmap) {

@@ -1,5 +1,6 @@
 // Puts sprites and glyphs on the graphics card when they are first drawn, at the resolution they are drawn at.
 // Small ones share the atlas, and with it their draw calls; large ones get a texture that goes once it lies unused.
+// Only what a finished frame shows counts as used: what lies under a solid picture ages like anything not drawn.
 #pragma once
 
 #include <unordered_map>
@@ -27,8 +28,8 @@ public:
 
     // Everything is forgotten here and nowhere else, so nothing changes under a list that is being built.
     void BeginFrame();
-    // Loads the new pictures that the finished list shows. Their places are known as soon as they are asked for, so
-    // that the list can be built first and nothing is loaded for what ends up covered.
+    // Loads the pictures that the finished list shows and has not got. Their places are known as soon as they are
+    // asked for, so that the list can be built first and nothing is loaded for what ends up covered.
     void Finish();
     // What has been asked for so far this frame lies under the solid picture `cover` and will not be seen.
     void Cover(const Region& cover);
@@ -38,6 +39,9 @@ public:
     const Region& Picture(const Sprite& sprite, Vec2 screenSize);
     const Region& Glyph(char32_t character, int pixelSize, float growth);
 
+    // Of the pictures that have a texture of their own and hold its pixels.
+    float LoadedOwnPixels() const;
+
 private:
     using Key = std::uint64_t;
     static constexpr int NoTile = -1;
@@ -46,17 +50,17 @@ private:
         Region region;
         int tile = NoTile;
         glm::ivec2 topLeft{0};
-        std::unique_ptr<Texture> own;
+        std::unique_ptr<Texture> own;  // kept while unloaded, so that the region's texture holds
         int lastUsed = 0;
-        bool isLoaded = false, isWanted = false;
+        bool isLoaded = false, isShown = false;
     };
     struct Baked {
         Key number;
         PictureFile::Header header;
     };
-    struct Wanted {
+    struct Shown {
         Entry* entry;
-        const Sprite* sprite;
+        const Sprite* sprite;  // null for what is loaded as soon as it is asked for
         int level;
     };
     // The picture asked for last, as a particle system asks for its own once for each particle.
@@ -68,10 +72,11 @@ private:
     };
 
     Entry* Find(Key key);
-    Region& Add(Key key, const Bitmap& bitmap);
+    Entry& Add(Key key, const Bitmap& bitmap);
     Entry& Reserve(Key key, glm::ivec2 size);
     void Load(Entry& entry, const Sprite& sprite, int level);
     void Write(Entry& entry, const Bitmap& bitmap);
+    void Show(Entry& entry, const Sprite* sprite = nullptr, int level = 0);
     void Touch(Entry& entry);
     void DropUnusedTextures();
 
@@ -79,11 +84,11 @@ private:
     Texture shared;
     Atlas atlas;
     std::unordered_map<Key, Entry> entries;
-    std::vector<Key> ownTextures;
+    std::vector<Entry*> ownTextures;  // their entries stay, as they hold no pixels once unloaded
     std::unordered_map<const Sprite*, Baked> baked;
-    std::vector<Wanted> wanted;
-    Bitmap framed;  // kept from one picture to the next, so that loading one asks for no fresh memory
-    Recent recent;  // holds for the frame
+    std::vector<Shown> shown;  // so far this frame
+    Bitmap framed;             // kept from one picture to the next, so that loading one asks for no fresh memory
+    Recent recent;             // holds for the frame
     int frame = 0;
 };
 
