@@ -137,7 +137,11 @@ void Script::AddWatchingCommands() {
     Add("expect", [this](Arguments& arguments) { driver.Expect(arguments.Word()); });
     Add("absent", [this](Arguments& arguments) { driver.ExpectAbsent(arguments.Word()); });
     Add("texts", [](Arguments&) { fmt::print("{}\n", Sight().Describe()); });
-    Add("record", [](Arguments&) { fmt::print("{}\n", ESaveSystem::RecordJson()); });
+    // Once any write under way has reached the file, so that the file and the record printed agree.
+    Add("record", [](Arguments&) {
+        ESaveSystem::Drain();
+        fmt::print("{}\n", ESaveSystem::RecordJson());
+    });
     Add("saved", [](Arguments& arguments) {
         const std::string key = arguments.Word();
         const std::string expected = Unquoted(arguments.Word());
