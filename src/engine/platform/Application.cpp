@@ -85,11 +85,11 @@ void Application::Step(float seconds) {
 
 void Application::Draw() {
     Paint();
-    statistics.renderSeconds += SecondsSpent([this] { display->Present(); });
+    if (!statistics.isHeld) statistics.renderSeconds += SecondsSpent([this] { display->Present(); });
 }
 
 void Application::Screenshot(const std::filesystem::path& file) {
-    Paint();
+    Paint(true);
     display->ReadPixels().Save(file);
 }
 
@@ -104,19 +104,21 @@ Display& Application::OpenDisplay() {
     return *display;
 }
 
-void Application::BuildDrawList() {
+void Application::BuildDrawList(bool isWholeNeeded) {
     Display& target = OpenDisplay();
     statistics.buildSeconds = SecondsSpent([&] {
-        const DrawList& list = target.Build();
+        const DrawList& list = target.Build(isWholeNeeded);
+        statistics.isHeld = !target.IsWhole();
         statistics.drawCalls = static_cast<int>(list.Batches().size());
         statistics.triangles = static_cast<int>(list.Indices().size() / 3);
         statistics.ownTexturePixels = target.Textures().LoadedOwnPixels();
     });
 }
 
-void Application::Paint() {
-    BuildDrawList();
-    statistics.renderSeconds = SecondsSpent([this] { display->Render(); });
+void Application::Paint(bool isWholeNeeded) {
+    BuildDrawList(isWholeNeeded);
+    statistics.renderSeconds = 0;
+    if (!statistics.isHeld) statistics.renderSeconds = SecondsSpent([this] { display->Render(); });
 }
 
 }  // namespace engine

@@ -29,6 +29,7 @@ public:
     struct Statistics {
         int drawCalls = 0, triangles = 0;
         float ownTexturePixels = 0;  // those of the pictures too large to share a texture
+        bool isHeld = false;         // the list was not drawn, as some of its new pictures load with the next
         double stepSeconds = 0;      // game logic
         double buildSeconds = 0;     // layout and building the draw list
         double renderSeconds = 0;    // the graphics driver
@@ -45,9 +46,11 @@ public:
     void Run();
     // Delivers the window's events and runs one frame, without drawing.
     void Step(float seconds);
-    // The game's own share of drawing: lays the interface out, loads what is new and lists the triangles.
-    void BuildDrawList();
-    // Draws the world and then the canvases, and shows them if there is a window.
+    // The game's own share of drawing: lays the interface out, loads what is new (a frame's worth, unless the whole
+    // list is needed) and lists the triangles.
+    void BuildDrawList(bool isWholeNeeded = false);
+    // Draws the world and then the canvases, and shows them if there is a window. A frame whose new pictures have
+    // not all loaded is held back, and the one before stays in sight.
     void Draw();
     // Draws into a PNG file. Throws if it cannot be written.
     void Screenshot(const std::filesystem::path& file);
@@ -56,7 +59,7 @@ public:
 
 private:
     Display& OpenDisplay();
-    void Paint();
+    void Paint(bool isWholeNeeded = false);
 
     Options options;
     std::unique_ptr<Display> display;

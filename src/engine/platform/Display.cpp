@@ -112,11 +112,11 @@ int Display::RefreshRate() const {
     return mode.refresh_rate > 0 ? mode.refresh_rate : UsualRefreshRate;
 }
 
-const DrawList& Display::Build() {
+const DrawList& Display::Build(bool isWholeNeeded) {
     list.Begin(Screen::Size());
     Guarded([this] { painter.Paint(list); });
     Guarded([this] { Canvas::DrawAll(list); });
-    textures.Finish();
+    isWhole = textures.Finish(isWholeNeeded || !std::exchange(hasBuilt, true));
     return list;
 }
 

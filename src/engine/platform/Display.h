@@ -19,8 +19,12 @@ public:
     bool IsMinimised() const;
     int RefreshRate() const;
 
-    // Lists the world and then the canvases.
-    const DrawList& Build();
+    // Lists the world and then the canvases, and loads what is new in them: a frame's worth, or all of it for the
+    // first list and where `isWholeNeeded`.
+    const DrawList& Build(bool isWholeNeeded = false);
+    // Whether every picture of the list built last has loaded. One that has not is better not drawn: the picture
+    // before it stays a frame longer rather than a new screen showing with holes in it.
+    bool IsWhole() const { return isWhole; }
     const TextureCache& Textures() const { return textures; }
     // Draws the list that was built last.
     void Render();
@@ -46,6 +50,7 @@ private:
     DrawList list;
     WorldPainter painter;
     std::optional<bool> hasVSync;
+    bool hasBuilt = false, isWhole = false;
 };
 
 }  // namespace engine

@@ -23,6 +23,11 @@ void Texture::Make() {
     SDL_SetTextureBlendMode(texture.get(), blendMode);
 }
 
+void Texture::TakeOver(Texture& other) {
+    if (other.size != size || &other.renderer != &renderer) throw std::logic_error("a texture of another size");
+    texture = std::move(other.texture);
+}
+
 void Texture::Write(glm::ivec2 topLeft, const Bitmap& bitmap) {
     if (!texture) Make();
     const SDL_Rect area{topLeft.x, topLeft.y, bitmap.width, bitmap.height};

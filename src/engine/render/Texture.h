@@ -15,6 +15,8 @@ public:
     void Write(glm::ivec2 topLeft, const Bitmap& bitmap);
     // Gives its memory back until it is written again.
     void Release() { texture.reset(); }
+    // Takes the memory of one of its own size, which then has none, so that the driver need not clear new memory.
+    void TakeOver(Texture& other);
     bool IsMade() const { return texture != nullptr; }
     // Ready for drawing. What is solid needs no blending, which matters to a software driver.
     SDL_Texture* Prepare(bool isSolid) const;

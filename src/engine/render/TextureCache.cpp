@@ -102,16 +102,24 @@ const Region& TextureCache::Picture(const Sprite& sprite, Vec2 screenSize) {
     return recent.entry->region;
 }
 
-void TextureCache::Finish() {
+bool TextureCache::Finish(bool isWholeNeeded) {
+    // All are marked first, so that none of them gives its texture to another.
+    for (const Shown& picture : shown) Touch(*picture.entry);
+    float loaded = 0;
+    bool isWhole = true;
     for (const auto& [entry, sprite, level] : shown) {
-        Touch(*entry);
-        if (!entry->isLoaded) {
-            Load(*entry, *sprite, level);
-            entry->isLoaded = true;
-        }
         entry->isShown = false;
+        if (entry->isLoaded) continue;
+        if (!isWholeNeeded && loaded >= FramePixels) {
+            isWhole = false;
+            continue;
+        }
+        loaded += entry->region.size.x * entry->region.size.y;
+        Load(*entry, *sprite, level);
+        entry->isLoaded = true;
     }
     shown.clear();
+    return isWhole;
 }
 
 // They keep their places, and load in the first frame that shows them.
@@ -135,6 +143,7 @@ void TextureCache::Load(Entry& entry, const Sprite& sprite, int level) {
         PictureFile file = Open(sprite);
         if (file.GetHeader().SizeAt(level) != reserved) throw std::runtime_error(sprite.path + " has changed its size");
         if (entry.own) {
+            if (!entry.own->IsMade()) TakeOverTexture(entry);
             file.ReadBands(level, [&](int top, const Bitmap& band) { entry.own->Write({0, top}, band); });
         } else {
             // Straight into its frame in the atlas, without a copy of the whole picture on the way.
@@ -152,6 +161,22 @@ void TextureCache::Load(Entry& entry, const Sprite& sprite, int level) {
         entry.region.isOpaque = false;
         Write(entry, Bitmap(reserved.x, reserved.y));
     }
+}
+
+// Making a large texture costs the driver far more than writing one: it clears the new memory. So a picture that
+// this frame does not show gives up its texture to a new one of its size, as when one backdrop takes the place of
+// another, and loads again when it is next shown.
+void TextureCache::TakeOverTexture(Entry& entry) {
+    Entry* giver = nullptr;
+    for (Entry* other : ownTextures) {
+        if (other->isLoaded && other->lastUsed != frame && other->region.size == entry.region.size &&
+            (!giver || other->lastUsed < giver->lastUsed)) {
+            giver = other;
+        }
+    }
+    if (!giver) return;
+    entry.own->TakeOver(*giver->own);
+    giver->isLoaded = false;
 }
 
 const Region& TextureCache::Glyph(char32_t character, int pixelSize, float growth) {

@@ -1,6 +1,7 @@
 // Puts sprites and glyphs on the graphics card when they are first drawn, at the resolution they are drawn at.
 // Small ones share the atlas, and with it their draw calls; large ones get a texture that goes once it lies unused.
 // Only what a finished frame shows counts as used: what lies under a solid picture ages like anything not drawn.
+// A frame loads about a backdrop's worth of new pictures; a screen that shows more is whole a frame or two later.
 #pragma once
 
 #include <unordered_map>
@@ -24,13 +25,17 @@ struct Region {
 
 class TextureCache {
 public:
+    // The pixels of new pictures that one frame loads, unless it must have them all.
+    static constexpr float FramePixels = 2400 * 1080;
+
     explicit TextureCache(SDL_Renderer& renderer);
 
     // Everything is forgotten here and nowhere else, so nothing changes under a list that is being built.
     void BeginFrame();
-    // Loads the pictures that the finished list shows and has not got. Their places are known as soon as they are
-    // asked for, so that the list can be built first and nothing is loaded for what ends up covered.
-    void Finish();
+    // Loads the pictures that the finished list shows and has not got: all of them, or FramePixels' worth of them in
+    // painting order. Their places are known as soon as they are asked for, so that the list can be built first and
+    // nothing is loaded for what ends up covered. False if some are left for a later frame.
+    bool Finish(bool isWholeNeeded = true);
     // What has been asked for so far this frame lies under the solid picture `cover` and will not be seen.
     void Cover(const Region& cover);
 
@@ -75,6 +80,7 @@ private:
     Entry& Add(Key key, const Bitmap& bitmap);
     Entry& Reserve(Key key, glm::ivec2 size);
     void Load(Entry& entry, const Sprite& sprite, int level);
+    void TakeOverTexture(Entry& entry);
     void Write(Entry& entry, const Bitmap& bitmap);
     void Show(Entry& entry, const Sprite* sprite = nullptr, int level = 0);
     void Touch(Entry& entry);

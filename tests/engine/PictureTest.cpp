@@ -1,0 +1,161 @@
+#include <fmt/format.h>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Font.h"
+#include "engine/scene/World.h"
+#include "support/Rendering.h"
+
+using namespace engine;
+
+// Nothing is loaded for what a solid picture covers, and it loads in the first frame that shows it.
+TEST_F(Rendering, WhatACoverHidesLoadsOnlyOnceItShows) {
+    Templates::InstantiateText(R"(<Node>
+        <SpriteRenderer sprite="Red" drawSize="8" order="-2"/>
+        <SpriteRenderer sprite="Torn" drawSize="2" order="-1"/>
+    </Node>)");
+    const Ref<Node> cover = Templates::InstantiateText(R"(<SpriteRenderer sprite="Block" drawSize="8"/>)");
+    {
+        const LogCapture log;
+        EXPECT_EQ(Seen({3, 3}), (Bitmap::Pixel{255, 255, 255, 255}));
+        EXPECT_FALSE(log.Contains("Torn"));
+    }
+    cover->SetActive(false);
+    const LogCapture log;
+    EXPECT_EQ(Seen({3, 3}), (Bitmap::Pixel{255, 0, 0, 255}));
+    EXPECT_TRUE(log.Contains("Torn"));
+}
+
+// A picture too large for the atlas gives its texture back while it lies covered, and has it again in the frame that
+// shows it.
+TEST_F(Rendering, ACoveredLargePictureLetsItsTextureGoAndShowsAgainAtOnce) {
+    Screen::Set({600, 600});
+    Templates::InstantiateText(R"(<SpriteRenderer sprite="Large" drawSize="8" order="-1"/>)");
+    EXPECT_EQ(Seen({3, 3}), (Bitmap::Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(app.Stats().ownTexturePixels, 600 * 600);
+    const Ref<Node> cover = Templates::InstantiateText(R"(<SpriteRenderer sprite="Block" drawSize="8"/>)");
+    for (int frame = 0; frame < 700; ++frame) app.Draw();
+    EXPECT_EQ(app.Stats().ownTexturePixels, 0);
+    cover->SetActive(false);
+    EXPECT_EQ(Seen({3, 3}), (Bitmap::Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(app.Stats().ownTexturePixels, 600 * 600);
+}
+
+// A large picture that comes into sight takes the texture of one of its size that is no longer shown, so a backdrop
+// that replaces another costs no fresh memory; the one that gave it up loads again when it is next shown.
+TEST_F(Rendering, ANewLargePictureTakesTheTextureOfOneOutOfSight) {
+    AddPicture("LargeRed", Bitmap(600, 600, {255, 0, 0, 255}));
+    Screen::Set({600, 600});
+    Templates::InstantiateText(R"(<SpriteRenderer sprite="Large" drawSize="8" order="-1"/>)");
+    EXPECT_EQ(Seen({3, 3}), (Bitmap::Pixel{0, 0, 255, 255}));
+    const Ref<Node> cover = Templates::InstantiateText(R"(<SpriteRenderer sprite="LargeRed" drawSize="8"/>)");
+    EXPECT_EQ(Seen({3, 3}), (Bitmap::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(app.Stats().ownTexturePixels, 600 * 600);
+    cover->SetActive(false);
+    EXPECT_EQ(Seen({3, 3}), (Bitmap::Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(app.Stats().ownTexturePixels, 600 * 600);
+}
+
+// A frame loads about a backdrop's worth of new pictures. One that shows more is held back, and is whole a frame or
+// two later; the first frame and a screenshot wait for all of theirs.
+TEST_F(Rendering, AFrameWithMoreNewPicturesThanItLoadsIsHeldUntilWhole) {
+    Screen::Set({600, 600});
+    constexpr float Pixels = 600 * 600;
+    const auto show = [&](std::string_view prefix, int count) {
+        for (int i = 0; i < count; ++i) {
+            const std::string name = fmt::format("{}{}", prefix, i);
+            AddPicture(name, Bitmap(600, 600, {0, 0, 100, 100}));
+            Templates::InstantiateText(fmt::format(R"(<SpriteRenderer sprite="{}" drawSize="8"/>)", name));
+        }
+    };
+    show("First", 12);
+    app.Draw();
+    EXPECT_FALSE(app.Stats().isHeld);
+    EXPECT_EQ(app.Stats().ownTexturePixels, 12 * Pixels);
+
+    show("Second", 12);
+    int held = 0;
+    for (app.Draw(); app.Stats().isHeld; app.Draw()) {
+        ASSERT_LT(++held, 12);
+        EXPECT_GT(app.Stats().ownTexturePixels, 12 * Pixels);
+        EXPECT_LT(app.Stats().ownTexturePixels, 24 * Pixels);
+    }
+    EXPECT_GE(held, 1);
+    EXPECT_EQ(app.Stats().ownTexturePixels, 24 * Pixels);
+
+    show("Third", 12);
+    Seen({0, 0});
+    EXPECT_FALSE(app.Stats().isHeld);
+    EXPECT_EQ(app.Stats().ownTexturePixels, 36 * Pixels);
+}
+
+TEST(PictureFile, EveryLevelComesBackAsItWasAndDamageIsRefused) {
+    Bitmap picture(701, 433);
+    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i].fill(i % 251);
+    const TempFolder folder;
+    const std::string contents = PictureFile::Pack(picture);
+    folder.Write("whole", contents);
+    PictureFile file(folder.path / "whole");
+    for (int level = 0; level < PictureFile::Levels; ++level, picture = picture.Halved()) {
+        EXPECT_TRUE(file.Read(level).pixels == picture.pixels) << level;
+    }
+    for (const std::string& damaged : {contents.substr(0, 9), contents.substr(0, 999), contents.substr(1)}) {
+        folder.Write("damaged", damaged);
+        EXPECT_THROW(PictureFile(folder.path / "damaged").Read(0), std::runtime_error);
+    }
+}
+
+// A picture in the atlas has its edge repeated all round it, corners included.
+TEST(Bitmap, ExtrudingRepeatsTheEdgeOnEverySide) {
+    Bitmap picture(2, 3);
+    for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i].fill(i + 1);
+    const std::vector<int> expected = {1, 1, 2, 2,  //
+                                       1, 1, 2, 2,  //
+                                       3, 3, 4, 4,  //
+                                       5, 5, 6, 6,  //
+                                       5, 5, 6, 6};
+    const Bitmap framed = picture.Extruded();
+    ASSERT_EQ(framed.width, 4);
+    ASSERT_EQ(framed.height, 5);
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(framed.pixels[i][0], expected[i]) << i;
+}
+
+TEST(Atlas, PicturesNeverOverlapAndTheTileInUseOutlastsTheRest) {
+    Atlas atlas;
+    std::vector<Rect> taken;
+    for (int i = 0;; ++i) {
+        const glm::ivec2 size(60 + i * 37 % 200, 60 + i * 53 % 200);
+        const auto place = atlas.Allocate(size);
+        if (!place) break;
+        const Rect rect = Rect::FromCorners(place->topLeft, place->topLeft + size);
+        ASSERT_TRUE(std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(rect); }));
+        taken.push_back(rect);
+    }
+    atlas.MarkUsed(0, 1);
+    while (const auto tile = atlas.Reclaim()) EXPECT_NE(*tile, 0);
+    EXPECT_TRUE(atlas.Allocate({500, 500}));
+}
+
+TEST(Font, MeasuresWithoutAWindowAndOutlinesGrowAroundTheSamePen) {
+    EXPECT_FLOAT_EQ(Font::Advance(U'妖'), 1);
+    EXPECT_LT(Font::Advance(U'i'), 0.5f);
+    EXPECT_TRUE(Font::HasGlyph(U'饕'));
+    EXPECT_FALSE(Font::HasGlyph(U'\U0001F600'));
+    const Bitmap plain = Font::Rasterise(U'妖', 40, 0), outlined = Font::Rasterise(U'妖', 40, 3);
+    EXPECT_EQ(outlined.width, plain.width + 6);
+    EXPECT_EQ(outlined.origin, plain.origin + 3);
+}
+
+// Strokes stay solid under their outline, at the edges of the ink and deep inside it alike.
+TEST(Font, AnOutlineCoversEveryPixelOfTheGlyph) {
+    for (const float growth : {1.0f, 2.5f, 8.0f}) {
+        const Bitmap plain = Font::Rasterise(U'鬱', 64, 0), outlined = Font::Rasterise(U'鬱', 64, growth);
+        const glm::ivec2 shift = outlined.origin - plain.origin;
+        int holes = 0;
+        for (int y = 0; y < plain.height; ++y) {
+            for (int x = 0; x < plain.width; ++x) {
+                if (plain.At(x, y)[3] == 255 && outlined.At(x + shift.x, y + shift.y)[3] != 255) ++holes;
+            }
+        }
+        EXPECT_EQ(holes, 0) << growth;
+    }
+}
