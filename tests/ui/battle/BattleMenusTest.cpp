@@ -174,7 +174,8 @@ protected:
 TEST_P(BattleCrowd, FiveFoesCardsStayClearOfEachOtherTheSpeedButtonsAndTheFieldOnEveryPage) {
     AddMonster("萝卜兔", 30);
     AddMonster("熊小子", 12);
-    AddItem("治疗瓶", 3);
+    // The quick slots fill with the longest descriptions that an item card holds.
+    for (const char* item : {"治疗瓶", "血炼葫芦", "太极葫芦", "仙金葫芦", "木葫芦"}) AddItem(item, 3);
     StartBattle(LevelType::Combat, std::vector<Foe>(5, {"吞月金蟾", 25}));
     Pause();
     game.Step();
@@ -195,9 +196,11 @@ TEST_P(BattleCrowd, FiveFoesCardsStayClearOfEachOtherTheSpeedButtonsAndTheFieldO
     };
     expectClear();
     Shot("battle-crowd");
+    EXPECT_EQ(UnreadableTexts(), std::vector<std::string>{});
     for (const char* tab : {"指令", "伙伴", "道具"}) {
         TapText(tab);
         Shot(fmt::format("battle-crowd-{}", tab));
+        EXPECT_EQ(UnreadableTexts(), std::vector<std::string>{}) << tab;
     }
 
     // Each card turns to its buffs, and keeps who it is showing.
@@ -218,6 +221,22 @@ TEST_P(BattleCrowd, FiveFoesCardsStayClearOfEachOtherTheSpeedButtonsAndTheFieldO
     TapText("撤退");
     Shot("battle-crowd-撤退");
     TapText("关闭");
+}
+
+// Each crowd lays the foes' cards out afresh, the longest names and two elements in them.
+TEST_P(BattleCrowd, EveryCrowdOfFoesLeavesItsCardsReadable) {
+    AddMonster("撼山熊王", 80);
+    StartBattle(LevelType::Combat);
+    Pause();
+    for (const int count : {1, 2, 3, 4, 6}) {
+        for (const Ref<EntityBase>& foe : Foes()) foe->OrderExit();
+        for (int i = 0; i < count; ++i) {
+            EnemySystem::CreateEnemy(SaveEntity::New("战天应龙", 80), {4.5f + i, -2.0f + i});
+        }
+        game.Step();
+        Shot(fmt::format("battle-crowd-of-{}", count));
+        EXPECT_EQ(UnreadableTexts(), std::vector<std::string>{}) << count << " foes";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleCrowd,
