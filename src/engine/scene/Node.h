@@ -84,6 +84,8 @@ public:
     void SetPivot(Vec2 value) { pivot = value; }
     Vec2 AnchoredPosition() const { return anchoredPosition; }
     void SetAnchoredPosition(Vec2 value) { anchoredPosition = value; }
+    // Where the anchors and the pivot put the node within its parent's rectangle; the anchored position adds to it.
+    Vec2 AnchorPoint(const Rect& parentRect) const;
     // How much larger the rectangle is than the space between its anchors.
     Vec2 SizeDelta() const { return sizeDelta; }
     void SetSizeDelta(Vec2 value) { sizeDelta = value; }
@@ -167,7 +169,6 @@ private:
     Node& AddChild(std::string childName);
     Component& Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Node> Detach();
-    Vec2 AnchorPoint(const Rect& parentRect) const;
     Rect ParentRect() const { return parent ? parent->LocalRect() : Rect{}; }
     void RefreshActivity();
     void PropagateActivity(std::vector<Ref<Component>>& affected);

@@ -34,8 +34,21 @@ void UIFloatingText::Rise(float timer) {
         .OnComplete(WhileShown([this] { Push(); }));
 }
 
+namespace {
+
+// Nothing derives from a label, so comparing the class answers sooner than a cast that fails on every other node.
+bool IsLabel(const Node& node) {
+    return std::ranges::any_of(node.Components(), [](const auto& component) {
+        const engine::Component& owned = *component;
+        return typeid(owned) == typeid(UIFloatingText);
+    });
+}
+
+}  // namespace
+
 // A skill with two buffs raises both labels at one point in one frame. Every label lies directly on the layer, so the
-// layer's place is worked out once for all of them, and each rectangle and move goes through it alone.
+// layer's place is worked out once for all of them, and each rectangle and move goes through it alone. The label
+// only slides down while it is queued, so its moves are worked out on its anchored position and set once at the end.
 void UIFloatingText::QueueBelowOthers() {
     Node& node = GetNode();
     const Node& layer = *node.Parent();
@@ -44,13 +57,19 @@ void UIFloatingText::QueueBelowOthers() {
     const auto worldRect = [&](const Node& label) {
         return (layerTransform * label.LocalTransform(layerRect)).Bounds(label.LocalRect());
     };
+    const Vec2 anchor = node.AnchorPoint(layerRect);
+    const Rect box = node.LocalRect();
+    Vec2 anchored = node.AnchoredPosition();
+    engine::Affine placed = node.LocalTransform(layerRect);
     Rect own = worldRect(node);
     for (const auto& child : layer.Children()) {
-        if (child.get() == &node || !child->IsActive() || child->IsDoomed() || !child->Get<UIFloatingText>()) continue;
+        if (child.get() == &node || !child->IsActive() || child->IsDoomed() || !IsLabel(*child)) continue;
         const Rect taken = worldRect(*child);
         if (!own.Overlaps(taken)) continue;
-        const Vec2 lowered = layerTransform.Point(node.LocalPosition()) - Vec2(0, own.Max().y - taken.Min().y);
-        node.SetLocalPosition(fromWorld.Point(lowered));
-        own = worldRect(node);
+        const Vec2 lowered = layerTransform.Point(placed.origin) - Vec2(0, own.Max().y - taken.Min().y);
+        anchored = fromWorld.Point(lowered) - anchor;
+        placed.origin = anchored + anchor;
+        own = (layerTransform * placed).Bounds(box);
     }
+    node.SetAnchoredPosition(anchored);
 }
