@@ -68,6 +68,10 @@ void ParticleSystem::Bind(Binder& bind) {
     bind("sizeOverLife", sizeOverLife);
     bind("colorOverLife", colorOverLife);
     if (duration <= 0) bind.Fail("duration", "must be above 0");
+    float largest = 0;
+    for (const auto& key : sizeOverLife.keys) largest = std::max(largest, std::abs(key.value));
+    const float height = PictureHeight();
+    farthestCorner = largest * std::sqrt(0.25f + height * height / 4);
 }
 
 void ParticleSystem::OnEnabled() {
@@ -141,10 +145,19 @@ void ParticleSystem::Emit(const Affine& emitter, int count, float overSeconds) {
     }
 }
 
+// A particle whose middle lies farther outside the clip than its corners can reach would be left out by the list, so
+// it is left out before its turn, size and colour are worked out. The reach is an upper bound, with room to spare
+// for rounding: the size at its largest, times the half diagonal, times the most that the transform stretches.
 void ParticleSystem::Draw(DrawList& list, const Affine& toScreen, Color ambient) const {
     if (particles.empty()) return;
     const Affine space = worldSpace ? WorldToScreen(toScreen) : toScreen;
-    for (const Particle& particle : particles) DrawParticle(list, particle, space, Tint() * ambient);
+    const float stretch = std::sqrt(glm::dot(space.xAxis, space.xAxis) + glm::dot(space.yAxis, space.yAxis));
+    const Sight sight{list.Clip(), farthestCorner * stretch * 1.01f};
+    for (const Particle& particle : particles) DrawParticle(list, particle, space, Tint() * ambient, sight);
+}
+
+float ParticleSystem::PictureHeight() const {
+    return sprite ? sprite->size.y / sprite->size.x : 1;
 }
 
 ParticleSystem::Particle ParticleSystem::Roll(const Affine& emitter, double birth, std::uint32_t seed) const {
@@ -163,7 +176,8 @@ ParticleSystem::Particle ParticleSystem::Roll(const Affine& emitter, double birt
     return particle;
 }
 
-void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, const Affine& toScreen, Color color) const {
+void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, const Affine& toScreen, Color color,
+                                  const Sight& sight) const {
     const auto age = static_cast<float>(clock - particle.birth);
     const float life = age / particle.lifetime;
     if (!(life < 1)) return;
@@ -174,6 +188,7 @@ void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, cons
     const float coasted = drag > 0 ? (1 - slowing) / drag : age;
     const float fallen = drag > 0 ? (age - coasted) / drag : age * age / 2;
     const Vec2 position = particle.start + particle.launch * coasted + pull * fallen;
+    if (sight.Misses(toScreen.Point(position), particle.size * particle.scale)) return;
 
     Vec2 facing = particle.facing;
     if (particle.spin != 0 || alignToMotion) {
@@ -185,7 +200,7 @@ void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, cons
         facing = Direction(angle);
     }
     const Vec2 xAxis = facing * (particle.size * sizeOverLife.Evaluate(life) * particle.scale);
-    const float height = sprite ? sprite->size.y / sprite->size.x : 1;
+    const float height = PictureHeight();
     if (!colors.empty()) color = color * colors[particle.colorIndex];
     list.Picture(sprite, toScreen * Affine{xAxis, {-xAxis.y, xAxis.x}, position}, {-0.5f, -height / 2, 1, height},
                  color * colorOverLife.Evaluate(life), BlendMode());

@@ -48,11 +48,26 @@ private:
         std::uint32_t colorIndex;
     };
 
+    // Where the list draws, and how far from its middle a particle of size 1 can reach on the screen.
+    struct Sight {
+        Rect clip;
+        float reach;
+
+        bool Misses(Vec2 middle, float size) const {
+            const float most = std::abs(size) * reach + 1;
+            return middle.x + most < clip.x || middle.x - most > clip.Max().x || middle.y + most < clip.y ||
+                   middle.y - most > clip.Max().y;
+        }
+    };
+
     void Restart();
     void EmitBursts(const Affine& emitter, float from, float to);
     void Emit(const Affine& emitter, int count, float overSeconds);
     Particle Roll(const Affine& emitter, double birth, std::uint32_t seed) const;
-    void DrawParticle(DrawList& list, const Particle& particle, const Affine& toScreen, Color color) const;
+    void DrawParticle(DrawList& list, const Particle& particle, const Affine& toScreen, Color color,
+                      const Sight& sight) const;
+    // Of the picture, as a share of its width.
+    float PictureHeight() const;
 
     // Each Vec2 named in the plural is a range from which every particle draws its own value.
     const Sprite* sprite = nullptr;
@@ -73,6 +88,7 @@ private:
     std::vector<Color> colors;
     Curve sizeOverLife{{{0, 1}}};
     Gradient colorOverLife;
+    float farthestCorner = 0;  // from the middle of a particle of size 1, at its largest
 
     std::vector<Particle> particles;  // oldest first
     bool isPlaying = false;
