@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <bit>
+
 #include "engine/core/Keys.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resources/Resources.h"
@@ -79,6 +81,9 @@ Vec2 SquareEdge(float degrees) {
 
 void DrawList::Begin(Vec2 screenSize) {
     Clear();
+    glyphScale.isKnown = false;
+    glyphColor = Color::White();
+    glyphInk = MakeInk(glyphColor, Blend::Normal);
     clips = {Rect::FromCorners({0, 0}, screenSize)};
     textures.BeginFrame();
 }
@@ -171,19 +176,45 @@ void DrawList::Line(const Affine& toScreen, Vec2 from, Vec2 to, float width, Col
 void DrawList::Glyph(char32_t character, const Affine& toScreen, Vec2 pen, const GlyphStyle& style, Color color) {
     const float em = style.size;
     if (character <= U' ' || !IsVisible(toScreen, {pen.x - em / 2, pen.y - em / 2, 2 * em, 2 * em}, color)) return;
-    const float pixels = em * AxisLengths(toScreen).y;
-    if (!(pixels >= 1)) return;
-    const int rasterSize = RasterSize(pixels);
-    const auto raster = static_cast<float>(rasterSize);
-    const float growth = std::clamp(style.outline / em + (style.bold ? BoldGrowth : 0), 0.0f, LargestGrowth);
-    const Region& region = textures.Glyph(character, rasterSize, growth * raster);
-
-    // Upright text at nearly its raster size is laid pixel on pixel, which keeps it sharp.
-    Affine place{toScreen.xAxis * (em / raster), toScreen.yAxis * (em / raster), toScreen.Point(pen)};
-    const float misfit = std::max(glm::length(place.xAxis - Vec2(1, 0)), glm::length(place.yAxis - Vec2(0, 1)));
-    if (misfit <= std::max(0.51f / raster, 0.025f)) place = {{1, 0}, {0, 1}, glm::round(place.origin)};
+    const GlyphScale& scale = ScaleOf(toScreen, style);
+    if (!scale.isDrawn) return;
+    const Region& region = textures.Glyph(character, scale.rasterSize, scale.growth);
+    const Vec2 origin = toScreen.Point(pen);
+    const Affine place = scale.isSnapped ? Affine{{1, 0}, {0, 1}, glm::round(origin)}
+                                         : Affine{scale.toRaster.xAxis, scale.toRaster.yAxis, origin};
     const Rect box{-region.origin.x, region.origin.y - region.size.y, region.size.x, region.size.y};
-    AddQuad(region, place, box, Whole, MakeInk(color, Blend::Normal));
+    if (std::bit_cast<ColorBits>(color) != std::bit_cast<ColorBits>(glyphColor)) {
+        glyphColor = color;
+        glyphInk = MakeInk(color, Blend::Normal);
+    }
+    AddQuad(region, place, box, Whole, glyphInk);
+}
+
+// The glyphs of a text share their transform and most often their style, so what follows from those alone is kept
+// from one glyph to the next. The transform's axes and the style are compared bit for bit, so nothing rounds
+// differently.
+const DrawList::GlyphScale& DrawList::ScaleOf(const Affine& toScreen, const GlyphStyle& style) {
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    const GlyphScale::Key key{bits(toScreen.xAxis.x),
+                              bits(toScreen.xAxis.y),
+                              bits(toScreen.yAxis.x),
+                              bits(toScreen.yAxis.y),
+                              bits(style.size),
+                              bits(style.outline),
+                              style.bold};
+    if (glyphScale.isKnown && key == glyphScale.key) return glyphScale;
+    glyphScale = {.key = key, .isKnown = true};
+    const float em = style.size, pixels = em * AxisLengths(toScreen).y;
+    glyphScale.isDrawn = pixels >= 1;
+    if (!glyphScale.isDrawn) return glyphScale;
+    glyphScale.rasterSize = RasterSize(pixels);
+    const auto raster = static_cast<float>(glyphScale.rasterSize);
+    glyphScale.growth = std::clamp(style.outline / em + (style.bold ? BoldGrowth : 0), 0.0f, LargestGrowth) * raster;
+    // Upright text at nearly its raster size is laid pixel on pixel, which keeps it sharp.
+    const Affine& place = glyphScale.toRaster = {toScreen.xAxis * (em / raster), toScreen.yAxis * (em / raster)};
+    const float misfit = std::max(glm::length(place.xAxis - Vec2(1, 0)), glm::length(place.yAxis - Vec2(0, 1)));
+    glyphScale.isSnapped = misfit <= std::max(0.51f / raster, 0.025f);
+    return glyphScale;
 }
 
 void DrawList::PushClip(const Rect& rect) {

@@ -78,6 +78,17 @@ public:
 
 private:
     using Ink = std::array<std::uint8_t, 4>;
+    using ColorBits = std::array<std::uint32_t, 4>;
+    // What the glyphs drawn with one transform and style have in common.
+    struct GlyphScale {
+        // The bits of the transform's axes and of the style.
+        using Key = std::array<std::uint32_t, 7>;
+        Key key;
+        bool isKnown = false, isDrawn = false, isSnapped = false;
+        int rasterSize = 0;
+        float growth = 0;  // in raster pixels
+        Affine toRaster;   // its axes
+    };
 
     void Clear();
     bool IsVisible(const Affine& toScreen, const Rect& rect, Color color) const;
@@ -89,12 +100,16 @@ private:
     void AddIndices(int first, std::initializer_list<int> offsets);
     void DropWhatIsCovered(const Region& cover, const Affine& toScreen, const Rect& rect);
     void AddQuad(const Region& region, const Affine& toScreen, const Rect& rect, const Rect& part, Ink ink);
+    const GlyphScale& ScaleOf(const Affine& toScreen, const GlyphStyle& style);
 
     TextureCache& textures;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<Batch> batches;
     std::vector<Rect> clips;
+    GlyphScale glyphScale;
+    Color glyphColor;  // and its ink, for the glyphs
+    Ink glyphInk{};
 };
 
 }  // namespace engine
