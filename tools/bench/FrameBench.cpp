@@ -62,18 +62,21 @@ private:
 // The 99th percentile should stay under 2 ms, and the draw calls under 100.
 void CrowdedFrame(benchmark::State& state) {
     CrowdedBattle battle(false);
-    std::vector<double> costs, builds;
+    std::vector<double> costs, builds, steps;
     int drawCalls = 0, triangles = 0;
     for (auto _ : state) {
         const LateGame::Frame frame = battle.DrawFrame();
         state.SetIterationTime(frame.ownMilliseconds / 1000);
         costs.push_back(frame.ownMilliseconds);
         builds.push_back(frame.buildMilliseconds);
+        steps.push_back(frame.ownMilliseconds - frame.buildMilliseconds);
         drawCalls = std::max(drawCalls, frame.drawCalls);
         triangles = std::max(triangles, frame.triangles);
     }
     state.counters["p99_ms"] = Percentile(costs, 0.99);
     state.counters["draw_list_median_ms"] = Median(builds);
+    state.counters["step_median_ms"] = Median(steps);
+    state.counters["step_p99_ms"] = Percentile(steps, 0.99);
     state.counters["most_draw_calls"] = drawCalls;
     state.counters["most_triangles"] = triangles;
 }
