@@ -223,7 +223,7 @@ TEST_P(BattleCrowd, FiveFoesCardsStayClearOfEachOtherTheSpeedButtonsAndTheFieldO
     TapText("关闭");
 }
 
-// Each crowd lays the foes' cards out afresh, the longest names and two elements in them.
+// Each crowd lays the foes' cards out afresh, the longest names and two elements in them, and then their buffs.
 TEST_P(BattleCrowd, EveryCrowdOfFoesLeavesItsCardsReadable) {
     AddMonster("撼山熊王", 80);
     StartBattle(LevelType::Combat);
@@ -236,6 +236,15 @@ TEST_P(BattleCrowd, EveryCrowdOfFoesLeavesItsCardsReadable) {
         game.Step();
         Shot(fmt::format("battle-crowd-of-{}", count));
         EXPECT_EQ(UnreadableTexts(), std::vector<std::string>{}) << count << " foes";
+
+        // The most buffs that a card still names.
+        for (const Ref<EntityBase>& foe : Foes()) {
+            for (const char* key : {"攻击+", "防御-", "速度+"})
+                foe->Save->AddBuff(fmt::format("Cure=HP={}=0.01=1=3=0", key));
+        }
+        game.Step();
+        Shot(fmt::format("battle-crowd-of-{}-buffs", count));
+        EXPECT_EQ(UnreadableTexts(), std::vector<std::string>{}) << count << " foes with buffs";
     }
 }
 

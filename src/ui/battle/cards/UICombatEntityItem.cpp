@@ -16,7 +16,7 @@ namespace {
 constexpr float DeadAlpha = 0.7f;
 constexpr float GlideSeconds = 0.4f;
 constexpr float AutoPageSeconds = 2;
-// Beyond this many, the buffs' names leave no room for their icons.
+// Beyond this many, the buffs' names leave no room for their icons; a narrow card has room for one name less.
 constexpr size_t NamedBuffsMax = 3;
 }  // namespace
 
@@ -88,6 +88,7 @@ void UICombatEntityItem::OnFrame() {
 void UICombatEntityItem::Fit(Vec2 size, bool compact, bool narrow) {
     GetNode().SetSize(size);
     isCompact = compact;
+    isNarrow = narrow;
     Mathu::SetActive(TF2, !isCompact);
     for (const Ref<UIPartElementChip>& chip : PartClass) chip->ShowName(!narrow);
 }
@@ -124,7 +125,7 @@ void UICombatEntityItem::RefreshBuff() {
         if (i >= count) continue;
         const CombatBuffData& buff = buffs->ListBuff[i];
         ItemBuffs[i]->Init(buff, control->BuffIcon(buff.IDBuff()));
-        ItemBuffs[i]->ShowName(!isCompact && count <= NamedBuffsMax);
+        ItemBuffs[i]->ShowName(!isCompact && count <= NamedBuffsMax - (isNarrow ? 1 : 0));
     }
 }
 

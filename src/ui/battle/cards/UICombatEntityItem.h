@@ -60,4 +60,5 @@ private:
     int PageIndex = StatusPage;
     bool IsAutoPage = false;  // a new buff turned the page, not the player
     bool isCompact = false;
+    bool isNarrow = false;
 };
