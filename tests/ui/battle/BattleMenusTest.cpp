@@ -174,6 +174,7 @@ protected:
 TEST_P(BattleCrowd, FiveFoesCardsStayClearOfEachOtherTheSpeedButtonsAndTheFieldOnEveryPage) {
     AddMonster("萝卜兔", 30);
     AddMonster("熊小子", 12);
+    AddMonster("撼山熊王", 80);  // a partner with HP in four digits
     // The quick slots fill with the longest descriptions that an item card holds.
     for (const char* item : {"治疗瓶", "血炼葫芦", "太极葫芦", "仙金葫芦", "木葫芦"}) AddItem(item, 3);
     StartBattle(LevelType::Combat, std::vector<Foe>(5, {"吞月金蟾", 25}));
