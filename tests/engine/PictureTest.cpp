@@ -56,36 +56,39 @@ TEST_F(Rendering, ANewLargePictureTakesTheTextureOfOneOutOfSight) {
 }
 
 // A frame loads about a backdrop's worth of new pictures. One that shows more is held back, and is whole a frame or
-// two later; the first frame and a screenshot wait for all of theirs.
+// two later, but never more than a few frames late; the first frame and a screenshot wait for all of theirs.
 TEST_F(Rendering, AFrameWithMoreNewPicturesThanItLoadsIsHeldUntilWhole) {
     Screen::Set({600, 600});
     constexpr float Pixels = 600 * 600;
-    const auto show = [&](std::string_view prefix, int count) {
-        for (int i = 0; i < count; ++i) {
-            const std::string name = fmt::format("{}{}", prefix, i);
+    int shown = 0;
+    const auto show = [&](int count) {
+        for (int i = 0; i < count; ++i, ++shown) {
+            const std::string name = fmt::format("Glass{}", shown);
             AddPicture(name, Bitmap(600, 600, {0, 0, 100, 100}));
             Templates::InstantiateText(fmt::format(R"(<SpriteRenderer sprite="{}" drawSize="8"/>)", name));
         }
     };
-    show("First", 12);
-    app.Draw();
-    EXPECT_FALSE(app.Stats().isHeld);
-    EXPECT_EQ(app.Stats().ownTexturePixels, 12 * Pixels);
+    // Draws until a frame is whole, and says how many were held.
+    const auto draw = [&] {
+        int held = 0;
+        for (app.Draw(); app.Stats().isHeld; app.Draw()) {
+            ++held;
+            EXPECT_LT(app.Stats().ownTexturePixels, shown * Pixels);
+        }
+        EXPECT_EQ(app.Stats().ownTexturePixels, shown * Pixels);
+        return held;
+    };
+    show(12);
+    EXPECT_EQ(draw(), 0);
+    show(12);
+    EXPECT_GE(draw(), 1);
+    show(60);
+    EXPECT_EQ(draw(), Application::MostFramesHeld);
 
-    show("Second", 12);
-    int held = 0;
-    for (app.Draw(); app.Stats().isHeld; app.Draw()) {
-        ASSERT_LT(++held, 12);
-        EXPECT_GT(app.Stats().ownTexturePixels, 12 * Pixels);
-        EXPECT_LT(app.Stats().ownTexturePixels, 24 * Pixels);
-    }
-    EXPECT_GE(held, 1);
-    EXPECT_EQ(app.Stats().ownTexturePixels, 24 * Pixels);
-
-    show("Third", 12);
+    show(12);
     Seen({0, 0});
     EXPECT_FALSE(app.Stats().isHeld);
-    EXPECT_EQ(app.Stats().ownTexturePixels, 36 * Pixels);
+    EXPECT_EQ(app.Stats().ownTexturePixels, shown * Pixels);
 }
 
 TEST(PictureFile, EveryLevelComesBackAsItWasAndDamageIsRefused) {

@@ -15,6 +15,8 @@ class Application {
 public:
     // What Run logs when the window first shows something.
     static constexpr const char* FirstPictureNote = "the first picture is shown";
+    // However many new pictures the screens show, no more frames than this in a row wait for them.
+    static constexpr int MostFramesHeld = 3;
 
     struct Options {
         std::string title;

@@ -116,7 +116,9 @@ const DrawList& Display::Build(bool isWholeNeeded) {
     list.Begin(Screen::Size());
     Guarded([this] { painter.Paint(list); });
     Guarded([this] { Canvas::DrawAll(list); });
-    isWhole = textures.Finish(isWholeNeeded || !std::exchange(hasBuilt, true));
+    const bool isFirst = !std::exchange(hasBuilt, true);
+    isWhole = textures.Finish(isWholeNeeded || isFirst || framesHeld >= Application::MostFramesHeld);
+    framesHeld = isWhole ? 0 : framesHeld + 1;
     return list;
 }
 

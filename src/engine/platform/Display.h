@@ -20,7 +20,7 @@ public:
     int RefreshRate() const;
 
     // Lists the world and then the canvases, and loads what is new in them: a frame's worth, or all of it for the
-    // first list and where `isWholeNeeded`.
+    // first list, where `isWholeNeeded` and once Application::MostFramesHeld have been held in a row.
     const DrawList& Build(bool isWholeNeeded = false);
     // Whether every picture of the list built last has loaded. One that has not is better not drawn: the picture
     // before it stays a frame longer rather than a new screen showing with holes in it.
@@ -51,6 +51,7 @@ private:
     WorldPainter painter;
     std::optional<bool> hasVSync;
     bool hasBuilt = false, isWhole = false;
+    int framesHeld = 0;  // in a row
 };
 
 }  // namespace engine
