@@ -69,6 +69,31 @@ TEST_F(Bullets, OnlyGuidedOnesTurnTowardsTheirTarget) {
     EXPECT_GT(Lost(foe), 0);
 }
 
+// Several steps a frame, each turning the bullet: its trail must still face the way it flies and keep up with it. An
+// arc's heading is worked out after its trail has followed, so there the trail is a step's turn behind.
+TEST_F(Bullets, TrailsTurnWithTheirBulletsAndKeepUp) {
+    GameSystem::SetGameSpeed(4);
+    for (const auto& [skill, behind] : {std::pair{"追魂弹", 1e-3f}, {"追魂抛", 2.0f}}) {
+        EntityBase& foe = Dummy({6, 6});
+        const auto bullet = Fire(skill, foe, -90);
+        const auto trail = engine::World::Find<CombatFxBullet>();
+        ASSERT_TRUE(bullet && trail) << skill;
+        float turned = 0;
+        for (int frame = 0; frame < 30 && bullet->IsControl; ++frame) {
+            const float heading = bullet->GetNode().Rotation();
+            Run(1 / 60.0f);
+            if (!bullet->IsControl) break;
+            turned += std::abs(engine::DeltaAngle(heading, bullet->GetNode().Rotation()));
+            EXPECT_NEAR(engine::DeltaAngle(trail->GetNode().Rotation(), bullet->GetNode().Rotation()), 0, behind)
+                << skill;
+            EXPECT_LT(glm::distance(trail->GetNode().Position(), bullet->Position()), 2) << skill;
+        }
+        EXPECT_GT(turned, 10) << skill;
+        ASSERT_TRUE(RunOut());
+        Run(1);
+    }
+}
+
 TEST_F(Bullets, AnAreaCatchesThoseBesideTheOneThatWasHit) {
     EntityBase &struck = Dummy({5, 0}), &beside = Dummy({5, 3}), &away = Dummy({11, 0});
     Fire("开花弹");

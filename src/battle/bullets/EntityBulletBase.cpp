@@ -80,6 +80,7 @@ void EntityBulletBase::SetPositionAndRotation(Vec2 position, float rotation) {
 }
 
 void EntityBulletBase::Place() {
+    isFollowBehind = true;
     GetNode().SetPosition(moveEnd);
     GetNode().SetRotation(rotateEnd);
     // Pictures head right; one that flies left must not end up on its back.
@@ -98,8 +99,16 @@ void EntityBulletBase::InitFollow() {
     VFXFollow->Init(IDFollow);
 }
 
+// The trail's point moves only when the bullet is placed, once a frame, while a homing bullet may turn every step: in
+// the steps between, only its turn is new.
 void EntityBulletBase::MoveFollow() {
-    if (VFXFollow && TFFollow) VFXFollow->SetPositionAndRotation(TFFollow->Position(), rotateEnd);
+    if (!VFXFollow || !TFFollow) return;
+    if (std::exchange(isFollowBehind, false)) {
+        VFXFollow->SetPositionAndRotation(TFFollow->Position(), rotateEnd);
+    } else if (followRotation != rotateEnd) {
+        VFXFollow->SetRotation(rotateEnd);
+    }
+    followRotation = rotateEnd;
 }
 
 void EntityBulletBase::VSMove() {

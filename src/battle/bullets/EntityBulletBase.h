@@ -128,6 +128,8 @@ private:
     Ref<Node> TFFollow;
     std::string IDHit = "爆炸-通用", IDFollow = "拖尾-导弹";  // every launch chooses those of its skill
     Ref<CombatFxBullet> VFXFollow;
+    bool isFollowBehind = true;  // placed since the trail last followed
+    float followRotation = 0;
     Ref<engine::SpriteRenderer> picture;
     Ref<engine::Collider> collider2d;
     std::vector<Ref<engine::Collider>> colliderRefs;

@@ -34,6 +34,10 @@ void CombatFxBullet::Init(const std::string& id, float timerFly) {
 
 void CombatFxBullet::SetPositionAndRotation(Vec2 position, float rotation) {
     GetNode().SetPosition(position);
+    SetRotation(rotation);
+}
+
+void CombatFxBullet::SetRotation(float rotation) {
     if (IsRotate) GetNode().SetRotation(rotation);
 }
 

@@ -15,6 +15,7 @@ public:
     // Also returns it to the pool by itself, once it has flown this long and faded.
     void Init(const std::string& id, float timerFly);
     void SetPositionAndRotation(Vec2 position, float rotation);
+    void SetRotation(float rotation);
     void Recycle(const std::string& id);
     // Gathers the particle systems and the pool timer.
     void OnGet();
