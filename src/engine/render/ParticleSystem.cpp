@@ -107,7 +107,13 @@ void ParticleSystem::Restart() {
 void ParticleSystem::OnFrame() {
     const float delta = Time::Delta(), longestLife = std::max(lifetimes.x, lifetimes.y);
     clock += delta;
-    std::erase_if(particles, [&](const Particle& particle) { return clock - particle.birth >= longestLife; });
+    const auto isOver = [&](const Particle& particle) { return clock - particle.birth >= longestLife; };
+    if (isOutOfOrder) {
+        std::erase_if(particles, isOver);
+        isOutOfOrder = !std::ranges::is_sorted(particles, {}, &Particle::birth);
+    } else {
+        particles.erase(particles.begin(), std::ranges::find_if_not(particles, isOver));
+    }
     if (!isPlaying) return;
 
     const Affine emitter = worldSpace ? GetNode().WorldTransform() : Affine{};
@@ -141,7 +147,9 @@ void ParticleSystem::Emit(const Affine& emitter, int count, float overSeconds) {
     for (int i = 1; i <= count; ++i) {
         const float progress = static_cast<float>(i) / static_cast<float>(count);
         const Affine place{emitter.xAxis, emitter.yAxis, Lerp(lastPosition, emitter.origin, progress)};
-        particles.push_back(Roll(place, clock - overSeconds * (1 - progress), nextSeed++));
+        const double birth = clock - overSeconds * (1 - progress);
+        isOutOfOrder = isOutOfOrder || (!particles.empty() && birth < particles.back().birth);
+        particles.push_back(Roll(place, birth, nextSeed++));
     }
 }
 

@@ -90,7 +90,9 @@ private:
     Gradient colorOverLife;
     float farthestCorner = 0;  // from the middle of a particle of size 1, at its largest
 
-    std::vector<Particle> particles;  // oldest first
+    // Oldest first, so that those that are over lie at the front, unless a prewarm's births came before a frame's.
+    std::vector<Particle> particles;
+    bool isOutOfOrder = false;
     bool isPlaying = false;
     double clock = 0;
     float cycleTime = 0, owed = 0;
