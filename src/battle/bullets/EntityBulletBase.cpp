@@ -81,6 +81,7 @@ void EntityBulletBase::SetPositionAndRotation(Vec2 position, float rotation) {
 
 void EntityBulletBase::Place() {
     isFollowBehind = true;
+    spawnCastRadius.reset();
     GetNode().SetPosition(moveEnd);
     GetNode().SetRotation(rotateEnd);
     // Pictures head right; one that flies left must not end up on its back.
@@ -225,6 +226,7 @@ void EntityBulletBase::InitHitDefault() const {
 
 void EntityBulletBase::Recycle() {
     if (!std::exchange(IsControl, false)) return;
+    spawnCastRadius.reset();
     if (collider2d) collider2d->SetEnabled(false);
     EntityColliderRef::Clear(colliderRefs, *this);
     if (VFXFollow) VFXFollow->Recycle(IDFollow);

@@ -132,6 +132,7 @@ private:
     float followRotation = 0;
     Ref<engine::SpriteRenderer> picture;
     Ref<engine::Collider> collider2d;
+    mutable std::optional<float> spawnCastRadius;  // until it is next placed
     std::vector<Ref<engine::Collider>> colliderRefs;
     Fighter entity;
     float speedNow = 0;

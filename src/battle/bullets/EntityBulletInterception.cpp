@@ -41,9 +41,11 @@ bool EntityBulletBase::CanTouchSpawn() const {
     return IsControl && collider2d && collider2d->IsEnabled() && SpawnSystem::SpawnCount() > 0;
 }
 
+// The bounds change only when the bullet is placed, once a frame, while it asks about spawns three times a step.
 float EntityBulletBase::GetSpawnCastRadius() const {
+    if (spawnCastRadius) return *spawnCastRadius;
     const Vec2 extents = collider2d->Bounds().Size() / 2.0f;
-    return std::max({SpawnCastMinRadius, extents.x, extents.y});
+    return *(spawnCastRadius = std::max({SpawnCastMinRadius, extents.x, extents.y}));
 }
 
 bool EntityBulletBase::TryTouchSpawnBeforeEntity(const EntityBase* target) {
