@@ -26,11 +26,13 @@ TEST_F(Look, EveryElementHasItsMissileTrailSoundAndHits) {
         EXPECT_TRUE(SkillLook::BulletSprite(skill));
         EXPECT_TRUE(BulletSystem::GetFxBullet(SkillLook::TrailID(skill)));
         EXPECT_TRUE(engine::Resources::FindClip("Audio/Shoot/" + SkillLook::ShotSound(skill)));
+        // Each somewhere else, or a repeat would stand in for the one just started.
+        Vec2 point{0, 0};
         for (const auto& effect : engine::EnumEntries<DataEffectType>) {
             skill.TypeEff = effect.value;
             for (const float area : {0.0f, 2.0f}) {
                 skill.Aoe = area;
-                EXPECT_TRUE(CombatSystem::OrderFX({0, 0}, SkillLook::HitID(skill), skill.TypeClass));
+                EXPECT_TRUE(CombatSystem::OrderFX(point += Vec2{2, 0}, SkillLook::HitID(skill), skill.TypeClass));
             }
         }
     }
@@ -42,6 +44,25 @@ TEST_F(Look, AFinishedEffectIsUsedAgainForItsOwnElementOnly) {
     Run(2);
     EXPECT_NE(CombatSystem::OrderFX({0, 0}, "默认", DataEntityClassType::Water), fire);
     EXPECT_EQ(CombatSystem::OrderFX({0, 0}, "默认", DataEntityClassType::Fire), fire);
+}
+
+// A hail of hits on one spot starts one flash; a moment later, or a step away, or of another element, starts another.
+// Deaths, spawns and the rest always start.
+TEST_F(Look, AHitOrAilmentRepeatedOnTheSpotAtOnceIsNotStartedAgain) {
+    Field();
+    const auto fire = [](Vec2 point) { return CombatSystem::OrderFX(point, "默认", DataEntityClassType::Fire); };
+    const auto first = fire({0, 0});
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(fire({0.3f, 0.3f}));
+    EXPECT_TRUE(CombatSystem::OrderFX({0, 0}, "法强", CombatFxType::Buff));
+    EXPECT_FALSE(CombatSystem::OrderFX({0, 0}, "法强", CombatFxType::Buff));
+    EXPECT_TRUE(fire({1, 0}));
+    EXPECT_TRUE(CombatSystem::OrderFX({0, 0}, "默认", DataEntityClassType::Water));
+    EXPECT_TRUE(CombatSystem::OrderFX({0, 0}, "默认", CombatFxType::Die));
+    EXPECT_TRUE(CombatSystem::OrderFX({0, 0}, "默认", CombatFxType::Die));
+
+    Run(first->Timer * EffectEchoes::EchoShare + 0.05f);
+    EXPECT_TRUE(fire({0, 0}));
 }
 
 TEST_F(Look, AFinishedEffectOfEveryKindGoesBackToItsOwnPool) {

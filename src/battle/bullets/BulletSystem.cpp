@@ -28,6 +28,7 @@ void BulletSystem::VSMoveUpdate() {
 void BulletSystem::Recycle() {
     Singleton::Recycle();
     ClearVSMove();
+    echoes.Clear();
 }
 
 Ref<Node> BulletSystem::GetObj(const std::string& path) {

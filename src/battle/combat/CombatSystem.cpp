@@ -14,6 +14,7 @@
 #include "data/GlobalCache.h"
 #include "data/config/GlobalSystem.h"
 #include "data/records/DataSkill.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 #include "frame/components/Functions.h"
@@ -165,10 +166,14 @@ Ref<FunctionDisplayOfPoolPush> CombatSystem::OrderFX(Vec2 point, const std::stri
 }
 
 Ref<FunctionDisplayOfPoolPush> CombatSystem::OrderFX(Vec2 point, const std::string& id, CombatFxType type) {
+    const bool canEcho = EffectEchoes::CanEcho(type);
+    EffectEchoes& echoes = BulletSystem::Echoes();
+    if (canEcho && echoes.IsEcho(type, id, point, engine::Time::Now())) return nullptr;
     const auto fx = BulletSystem::GetFX(type, id);
     if (!fx) return nullptr;
     fx->GetNode().SetPosition(point);
     fx->StartEvent(id);
+    if (canEcho) echoes.Note(type, id, point, engine::Time::Now(), fx->Timer);
     return fx;
 }
 
