@@ -26,13 +26,12 @@ TEST_F(Look, EveryElementHasItsMissileTrailSoundAndHits) {
         EXPECT_TRUE(SkillLook::BulletSprite(skill));
         EXPECT_TRUE(BulletSystem::GetFxBullet(SkillLook::TrailID(skill)));
         EXPECT_TRUE(engine::Resources::FindClip("Audio/Shoot/" + SkillLook::ShotSound(skill)));
-        // Each somewhere else, or a repeat would stand in for the one just started.
-        Vec2 point{0, 0};
         for (const auto& effect : engine::EnumEntries<DataEffectType>) {
             skill.TypeEff = effect.value;
             for (const float area : {0.0f, 2.0f}) {
                 skill.Aoe = area;
-                EXPECT_TRUE(CombatSystem::OrderFX(point += Vec2{2, 0}, SkillLook::HitID(skill), skill.TypeClass));
+                const std::string hit = EnumName(skill.TypeClass) + "/" + SkillLook::HitID(skill);
+                EXPECT_TRUE(BulletSystem::GetFX(CombatFxType::HitEntity, hit));
             }
         }
     }
@@ -47,8 +46,8 @@ TEST_F(Look, AFinishedEffectIsUsedAgainForItsOwnElementOnly) {
 }
 
 // A hail of hits on one spot starts one flash; a moment later, or a step away, or of another element, starts another.
-// Deaths, spawns and the rest always start.
-TEST_F(Look, AHitOrAilmentRepeatedOnTheSpotAtOnceIsNotStartedAgain) {
+// After the most of a kind in a moment, no more start until it has passed. Deaths, spawns and the rest always start.
+TEST_F(Look, AHitOrAilmentEffectThatWouldCrowdTheFieldIsNotStarted) {
     Field();
     const auto fire = [](Vec2 point) { return CombatSystem::OrderFX(point, "默认", DataEntityClassType::Fire); };
     const auto first = fire({0, 0});
@@ -61,8 +60,16 @@ TEST_F(Look, AHitOrAilmentRepeatedOnTheSpotAtOnceIsNotStartedAgain) {
     EXPECT_TRUE(CombatSystem::OrderFX({0, 0}, "默认", CombatFxType::Die));
     EXPECT_TRUE(CombatSystem::OrderFX({0, 0}, "默认", CombatFxType::Die));
 
-    Run(first->Timer * EffectEchoes::EchoShare + 0.05f);
+    Run(first->Timer * EffectCrowd::MomentShare + 0.05f);
     EXPECT_TRUE(fire({0, 0}));
+
+    Run(1.5f);  // a moment after all of them
+    for (int i = 0; i < EffectCrowd::MostInAMoment; ++i) EXPECT_TRUE(fire({i * 2.0f, 0}));
+    EXPECT_FALSE(fire({-2, 0}));
+    EXPECT_TRUE(CombatSystem::OrderFX({-2, 0}, "法强", CombatFxType::Buff));
+    EXPECT_TRUE(CombatSystem::OrderFX({-2, 0}, "默认", CombatFxType::Die));
+    Run(first->Timer * EffectCrowd::MomentShare + 0.05f);
+    EXPECT_TRUE(fire({-2, 0}));
 }
 
 TEST_F(Look, AFinishedEffectOfEveryKindGoesBackToItsOwnPool) {

@@ -28,7 +28,7 @@ void BulletSystem::VSMoveUpdate() {
 void BulletSystem::Recycle() {
     Singleton::Recycle();
     ClearVSMove();
-    echoes.Clear();
+    crowd.Clear();
 }
 
 Ref<Node> BulletSystem::GetObj(const std::string& path) {

@@ -3,7 +3,7 @@
 
 #include "battle/StepList.h"
 #include "battle/bullets/EntityBulletBase.h"
-#include "battle/effects/EffectEchoes.h"
+#include "battle/effects/EffectCrowd.h"
 #include "frame/PathData.h"
 #include "frame/Singleton.h"
 
@@ -29,8 +29,8 @@ public:
     static Ref<Node> GetSkill(const std::string& id);
     static Ref<FunctionDisplayOfPoolPush> GetFX(CombatFxType type, const std::string& id);
     static Ref<Node> GetFxBullet(const std::string& id);
-    // Where this battle's hits and ailments started their effects a moment ago.
-    static EffectEchoes& Echoes() { return Instance()->echoes; }
+    // The effects of hits and ailments playing in this battle.
+    static EffectCrowd& Crowd() { return Instance()->crowd; }
     static Ref<EntityItem> GetItem(const std::string& id);
 
     static void PushObj(Ref<Node> obj, const std::string& path);
@@ -43,5 +43,5 @@ private:
     void ClearVSMove() { bulletList.Clear(); }
 
     StepList<EntityBulletBase, &EntityBulletBase::BulletSystemIndex> bulletList;
-    EffectEchoes echoes;
+    EffectCrowd crowd;
 };

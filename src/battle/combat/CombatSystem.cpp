@@ -166,14 +166,14 @@ Ref<FunctionDisplayOfPoolPush> CombatSystem::OrderFX(Vec2 point, const std::stri
 }
 
 Ref<FunctionDisplayOfPoolPush> CombatSystem::OrderFX(Vec2 point, const std::string& id, CombatFxType type) {
-    const bool canEcho = EffectEchoes::CanEcho(type);
-    EffectEchoes& echoes = BulletSystem::Echoes();
-    if (canEcho && echoes.IsEcho(type, id, point, engine::Time::Now())) return nullptr;
+    const bool canCrowd = EffectCrowd::IsCrowding(type);
+    EffectCrowd& crowd = BulletSystem::Crowd();
+    if (canCrowd && !crowd.HasRoom(type, id, point, engine::Time::Now())) return nullptr;
     const auto fx = BulletSystem::GetFX(type, id);
     if (!fx) return nullptr;
     fx->GetNode().SetPosition(point);
     fx->StartEvent(id);
-    if (canEcho) echoes.Note(type, id, point, engine::Time::Now(), fx->Timer);
+    if (canCrowd) crowd.Note(type, id, point, engine::Time::Now(), fx->Timer);
     return fx;
 }
 

@@ -54,7 +54,7 @@ public:
     static Vec2 GetRandomScatterOffset(float offset);
     static float GetRotationWithOffset(Vec2 start, Vec2 end, float angleOffset);
 
-    // A missing effect is skipped, and so is a hit's or an ailment's that the same one just started here stands for.
+    // A missing effect is skipped, and so is a hit's or an ailment's that would crowd the field (EffectCrowd).
     static Ref<FunctionDisplayOfPoolPush> OrderFX(Vec2 point, const std::string& id, DataEntityClassType type);
     static Ref<FunctionDisplayOfPoolPush> OrderFX(Vec2 point, const std::string& id, CombatFxType type);
     static void OrderSkillHitFX(Vec2 point, const DataSkill& skill);
