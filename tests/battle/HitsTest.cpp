@@ -153,6 +153,16 @@ TEST_F(Hits, SkillsUsedOnOneselfHealAndStrengthen) {
     EXPECT_EQ(mine.Save->Att(), attack);
 }
 
+// A buff given again while its tip has barely begun to rise shows no second tip under the first.
+TEST_F(Hits, ABuffGivenAgainAtOnceShowsOneTip) {
+    EntityBase& mine = Pin(Field());
+    for (int i = 0; i < 3; ++i) CombatSystem::OrderBuff(mine, Skill("运气"));
+    EXPECT_EQ(std::ranges::count(shown, "攻击+"), 1);
+    Run(0.5f);
+    CombatSystem::OrderBuff(mine, Skill("运气"));
+    EXPECT_EQ(std::ranges::count(shown, "攻击+"), 2);
+}
+
 TEST_F(Hits, APlanScattersOnceWithinItsRadiusAndTheField) {
     EntityBase& mine = Field();
     const Rect field = WayFindSystem::CombatRect();

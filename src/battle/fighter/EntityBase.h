@@ -142,6 +142,11 @@ protected:
 private:
     friend class Fighter;
 
+    struct RisingTip {
+        std::string key;
+        float from, until;  // the moment in which it stands for the same tip again
+    };
+
     void Recycle(bool isDie);
     bool Acknowledge(bool isAccepted);
     void OrderHurtTalent(const Fighter& attacker, const DataSkill& data);
@@ -158,6 +163,7 @@ private:
     float collisionRadius = 0;
     engine::Tween hurtTween;
     std::vector<Ref<EntityFxBase>> Fxs;
+    std::vector<RisingTip> risingTips;
     std::vector<Ref<engine::Collider>> ColliderRefs;
     EventTable<EntityEventType> EntityEvents;
     EventTable<EntityEventType, std::any> EntityEventTypes;

@@ -9,6 +9,7 @@
 #include "data/player/PlayerSystem.h"
 #include "data/records/DataSkill.h"
 #include "data/records/DataTalent.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "frame/audio/AudioSystem.h"
 
@@ -20,6 +21,8 @@ constexpr Vec2 HurtPunchScale{0.1f, 0.1f};
 constexpr float HurtPunchSeconds = 0.1f;
 constexpr float BuffTipSeconds = 1.5f;
 constexpr float ExpTipSeconds = 1;
+// Over this share of its rise a buff's tip stands for the same tip raised again.
+constexpr float TipEchoShare = 0.25f;
 
 // A talent answers projectiles, melee blows (which it calls None) or both.
 bool ReactsTo(const DataTalent& talent, const DataSkill& skill) {
@@ -143,7 +146,13 @@ void EntityBase::PlayBuffFX(const std::string& key) {
     CombatSystem::OrderFX(Position(), key, CombatFxType::Buff);
 }
 
+// A buff given again and again within a moment shows one tip, not a column of the same words. A clock that went back
+// belongs to a new world.
 void EntityBase::ShowBuffTip(const std::string& key, float seconds) {
+    const float now = engine::Time::Now();
+    std::erase_if(risingTips, [now](const RisingTip& tip) { return now >= tip.until || now < tip.from; });
+    if (std::ranges::find(risingTips, key, &RisingTip::key) != risingTips.end()) return;
+    risingTips.push_back({key, now, now + seconds * TipEchoShare});
     BattleScreens::Get().GetCombatTip(this, key, seconds);
 }
 
