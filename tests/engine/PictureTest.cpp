@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
+#include "engine/platform/Sdl.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/World.h"
 #include "support/Rendering.h"
 
@@ -89,6 +92,84 @@ TEST_F(Rendering, AFrameWithMoreNewPicturesThanItLoadsIsHeldUntilWhole) {
     Seen({0, 0});
     EXPECT_FALSE(app.Stats().isHeld);
     EXPECT_EQ(app.Stats().ownTexturePixels, shown * Pixels);
+}
+
+namespace {
+
+// Lists of two texture caches, whose textures are told apart by the order in which they first come.
+testing::AssertionResult AreSame(const DrawList& one, const DrawList& other) {
+    const auto bytes = [](auto items) { return std::as_bytes(items); };
+    if (!std::ranges::equal(bytes(one.Vertices()), bytes(other.Vertices())))
+        return testing::AssertionFailure() << "vertices";
+    if (!std::ranges::equal(one.Indices(), other.Indices())) return testing::AssertionFailure() << "indices";
+    const auto batches = [](const DrawList& list) {
+        std::vector<const Texture*> textures;
+        std::vector<std::tuple<size_t, Rect, int, int, bool>> batches;
+        for (const auto& [texture, clip, firstVertex, firstIndex, isSolid] : list.Batches()) {
+            if (std::ranges::find(textures, texture) == textures.end()) textures.push_back(texture);
+            const size_t number = std::ranges::find(textures, texture) - textures.begin();
+            batches.emplace_back(number, clip, firstVertex, firstIndex, isSolid);
+        }
+        return batches;
+    };
+    if (batches(one) != batches(other)) return testing::AssertionFailure() << "batches";
+    return testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// A run of pictures lists exactly what drawing them one by one does, and has the same pictures loaded, on a renderer
+// that takes premultiplied pixels and on SDL's own, which halves large quads: through the picture's halvings, in the
+// atlas and in a texture of their own, past what the clip or a clear colour leaves out, and over a solid picture that
+// covers the screen and so forgets what was asked for before it.
+TEST_F(Rendering, ARunOfPicturesListsAndLoadsWhatDrawingThemOneByOneDoes) {
+    using Renderer = SdlPointer<SDL_Renderer, SDL_DestroyRenderer>;
+    // The fixture's window, which its first drawing opens, is the last one; SDL's own renderer draws into a surface.
+    app.Draw();
+    SDL_Renderer* own = nullptr;
+    for (Uint32 id = 1; id < 1000; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) own = SDL_GetRenderer(window);
+    }
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 256, 192, 32, SDL_PIXELFORMAT_RGBA32));
+    const Renderer software(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(own && software) << SDL_GetError();
+    const auto placed = [](float pixels, float degrees, Vec2 at, Color color) {
+        const Vec2 xAxis = Direction(degrees) * pixels;
+        return DrawList::Placed{{xAxis, {-xAxis.y, xAxis.x}, at}, color};
+    };
+    const Color faint{1, 0.6f, 0.2f, 0.7f};
+    // On a screen of 256 by 192, the large picture's first halving is the one that covers it.
+    const std::vector<DrawList::Placed> pictures = {
+        placed(650, 10, {128, 96}, faint),         placed(8, 0, {40, 40}, faint),
+        placed(120, 30, {120, 80}, faint),         placed(40, 0, {100, 100}, Color::Clear()),
+        placed(40, 0, {-150, 80}, faint),          placed(8, 45, {60, 50}, Color::White()),
+        placed(300, 0, {128, 96}, Color::White()), placed(8, 0, {160, 120}, faint),
+        placed(600, 0, {128, 96}, faint)};
+    const Rect rect{-0.5f, -0.5f, 1, 1};
+    for (SDL_Renderer* renderer : {own, software.get()}) {
+        for (const Rect& clip : {Rect{0, 0, 256, 192}, Rect{20, 15, 200, 160}}) {
+            for (const char* name : {"Large", "Stripes", ""}) {
+                const Sprite* sprite = Resources::FindSprite(name);
+                for (const Blend blend : {Blend::Normal, Blend::Additive}) {
+                    TextureCache runTextures(*renderer), oneByOneTextures(*renderer);
+                    DrawList run(runTextures), oneByOne(oneByOneTextures);
+                    for (DrawList* list : {&run, &oneByOne}) {
+                        list->Begin({256, 192});
+                        list->PushClip(clip);
+                        list->Picture(nullptr, {}, {10, 10, 5, 5}, faint);
+                    }
+                    run.Pictures(sprite, rect, pictures, blend);
+                    for (const auto& [toScreen, color] : pictures)
+                        oneByOne.Picture(sprite, toScreen, rect, color, blend);
+                    const std::string what = fmt::format("{} in {} with {}", name, clip.width, int(blend));
+                    EXPECT_TRUE(AreSame(run, oneByOne)) << what;
+                    runTextures.Finish();
+                    oneByOneTextures.Finish();
+                    EXPECT_EQ(runTextures.LoadedOwnPixels(), oneByOneTextures.LoadedOwnPixels()) << what;
+                }
+            }
+        }
+    }
 }
 
 TEST(PictureFile, EveryLevelComesBackAsItWasAndDamageIsRefused) {

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/core/Keys.h"
+#include "engine/render/PictureFile.h"
 #include "engine/render/TextureCache.h"
 #include "engine/resources/Resources.h"
 
@@ -14,17 +15,6 @@ constexpr float LargestGrowth = 0.25f;
 // SDL's software renderer overflows on large triangles, so for it quads are halved down to this many pixels.
 constexpr float LongestSoftwareQuad = 400;
 
-std::array<std::uint8_t, 4> MakeInk(Color color, Blend blend) {
-    const float alpha = Clamp01(color.a);
-    // Rounds as std::lround does, without a call into the library: the value is never negative, and in double the
-    // half is added exactly.
-    const auto byte = [alpha](float channel) {
-        const double value = Clamp01(channel) * alpha * 255;
-        return static_cast<std::uint8_t>(value + 0.5);  // NOLINT(bugprone-incorrect-roundings)
-    };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Additive ? 0 : 1)};
-}
-
 Vec2 AxisLengths(const Affine& transform) {
     return {glm::length(transform.xAxis), glm::length(transform.yAxis)};
 }
@@ -33,36 +23,6 @@ Vec2 AxisLengths(const Affine& transform) {
 int RasterSize(float pixels) {
     const float step = pixels <= 28 ? 1 : pixels <= 48 ? 2 : pixels <= 96 ? 8 : 32;
     return static_cast<int>(std::clamp(std::round(pixels / step) * step, 10.0f, 256.0f));
-}
-
-// One row or column of a nine-slice panel: its place, and the fractions of the picture that it shows.
-struct Strip {
-    float from, to, pictureFrom, pictureTo;
-
-    // Returns whether anything is left.
-    bool Cut(float low, float high) {
-        const Strip whole = *this;
-        from = std::max(from, low);
-        to = std::min(to, high);
-        if (to <= from) return false;
-        const auto picture = [&](float at) {
-            return Lerp(whole.pictureFrom, whole.pictureTo, (at - whole.from) / (whole.to - whole.from));
-        };
-        pictureFrom = picture(from);
-        pictureTo = picture(to);
-        return true;
-    }
-};
-
-std::array<Strip, 3> MakeStrips(float start, float length, float lowBorder, float highBorder, float logicalLength,
-                                float scale) {
-    const float end = start + length, low = start + lowBorder * scale, high = end - highBorder * scale;
-    const float pictureLow = lowBorder / logicalLength, pictureHigh = 1 - highBorder / logicalLength;
-    return {{{start, low, 0, pictureLow}, {low, high, pictureLow, pictureHigh}, {high, end, pictureHigh, 1}}};
-}
-
-Rect PartOf(const Rect& rect, const Rect& part) {
-    return Rect::FromCorners(rect.Min() + part.Min() * rect.Size(), rect.Min() + part.Max() * rect.Size());
 }
 
 // Where a point of the region, given in fractions from its bottom left, lies in its texture.
@@ -93,35 +53,69 @@ void DrawList::Picture(const Sprite* sprite, const Affine& toScreen, const Rect&
     AddQuad(Find(sprite, toScreen, rect.Size()), toScreen, rect, Whole, MakeInk(color, blend));
 }
 
+// The corners are worked out before any is written: the bytes of a colour may alias anything, so writing one into the
+// list would have the transform and the rect read again. Each corner is the transform's Point, whose four products
+// are shared between neighbouring corners.
+inline void DrawList::PutQuad(int first, const Affine& toScreen, const Rect& rect, Vec2 uvMin, Vec2 uvMax, Ink ink) {
+    const Vec2 min = rect.Min(), max = rect.Max();
+    const Vec2 left = toScreen.xAxis * min.x, right = toScreen.xAxis * max.x;
+    const Vec2 bottom = toScreen.yAxis * min.y, top = toScreen.yAxis * max.y;
+    const Vec2 origin = toScreen.origin;
+    const std::array corners{MakeVertex(origin + (left + bottom), uvMin, ink),
+                             MakeVertex(origin + (right + bottom), {uvMax.x, uvMin.y}, ink),
+                             MakeVertex(origin + (right + top), uvMax, ink),
+                             MakeVertex(origin + (left + top), {uvMin.x, uvMax.y}, ink)};
+    std::ranges::copy(corners, vertices.Add(4));
+    AddIndices(first, {0, 1, 2, 0, 2, 3});
+}
+
+// A quad that covers what lies beneath, or must be halved for the software renderer, takes the way of a single one.
+inline bool DrawList::AddRunQuad(RunBatch& batch, const Region& region, const Affine& toScreen, const Rect& rect,
+                                 Vec2 uvMin, Vec2 uvMax, Ink ink) {
+    if ((region.isOpaque && ink[3] == 255) || !region.texture->IsPremultiplied()) {
+        AddQuad(region, toScreen, rect, Whole, ink);
+        batch.texture = nullptr;
+        return false;
+    }
+    if (region.texture != batch.texture) {
+        batch.texture = region.texture;
+        batch.next = Use(region);
+        batches.back().isSolid = false;
+    }
+    PutQuad(batch.next, toScreen, rect, uvMin, uvMax, ink);
+    batch.next += 4;
+    return true;
+}
+
+void DrawList::Pictures(const Sprite* sprite, const Rect& rect, std::span<const Placed> pictures, Blend blend) {
+    if (!HasRoom(rect)) return;
+    // Each level of the picture as it is first used: its place and its corners there.
+    struct Level {
+        const Region* region = nullptr;
+        Vec2 uvMin, uvMax;
+    };
+    std::array<Level, PictureFile::Levels> levels{};
+    const Vec2 bakedSize = sprite ? textures.BakedSize(*sprite) : Vec2(1);
+    RunBatch batch;
+    for (const auto& [toScreen, color] : pictures) {
+        if (!(color.a > 0) || !Clip().Overlaps(toScreen.Bounds(rect))) continue;
+        const int halving = sprite ? TextureCache::LevelFor(bakedSize, rect.Size() * AxisLengths(toScreen)) : 0;
+        Level& level = levels[halving];
+        if (!level.region) {
+            level.region = sprite ? &textures.Picture(*sprite, halving) : &textures.White();
+            level.uvMin = UvAt(*level.region, Whole.Min());
+            level.uvMax = UvAt(*level.region, Whole.Max());
+        }
+        if (!AddRunQuad(batch, *level.region, toScreen, rect, level.uvMin, level.uvMax, MakeInk(color, blend))) {
+            levels = {};
+        }
+    }
+}
+
 void DrawList::PicturePart(const Sprite* sprite, const Affine& toScreen, const Rect& rect, const Rect& part,
                            Color color, Blend blend) {
     if (part.width <= 0 || part.height <= 0 || !IsVisible(toScreen, rect, color)) return;
     AddQuad(Find(sprite, toScreen, rect.Size()), toScreen, PartOf(rect, part), part, MakeInk(color, blend));
-}
-
-void DrawList::Sliced(const Sprite* sprite, const Affine& toScreen, const Rect& rect, Color color, float borderScale,
-                      const Rect& part, Blend blend) {
-    const Insets border = sprite ? sprite->slice : Insets{};
-    const Vec2 borders(border.left + border.right, border.top + border.bottom);
-    if (borders == Vec2(0)) return PicturePart(sprite, toScreen, rect, part, color, blend);
-    if (!IsVisible(toScreen, rect, color)) return;
-
-    // Both axes shrink together, which keeps round corners round.
-    for (const int axis : {0, 1}) {
-        if (borders[axis] > 0) borderScale = std::min(borderScale, rect.Size()[axis] / borders[axis]);
-    }
-    const Region& region = Find(sprite, toScreen, sprite->size * borderScale);
-    const Rect shown = PartOf(rect, part);
-    const Ink ink = MakeInk(color, blend);
-    const auto columns = MakeStrips(rect.x, rect.width, border.left, border.right, sprite->size.x, borderScale);
-    for (Strip row : MakeStrips(rect.y, rect.height, border.bottom, border.top, sprite->size.y, borderScale)) {
-        if (!row.Cut(shown.y, shown.Max().y)) continue;
-        for (Strip column : columns) {
-            if (!column.Cut(shown.x, shown.Max().x)) continue;
-            AddQuad(region, toScreen, Rect::FromCorners({column.from, row.from}, {column.to, row.to}),
-                    Rect::FromCorners({column.pictureFrom, row.pictureFrom}, {column.pictureTo, row.pictureTo}), ink);
-        }
-    }
 }
 
 void DrawList::Radial(const Sprite* sprite, const Affine& toScreen, const Rect& rect, float startDegrees,
@@ -153,7 +147,8 @@ void DrawList::Mesh(const Affine& toScreen, std::span<const Vec2> points, std::s
     const Ink ink = MakeInk(color, blend);
     const int first = Use(white);
     for (const Vec2 point : points) AddVertex(white, toScreen.Point(point), Vec2(0.5f), ink);
-    for (const int index : triangles) indices.push_back(first + index);
+    int* added = indices.Add(static_cast<int>(triangles.size()));
+    for (const int index : triangles) *added++ = first + index;
 }
 
 // A solid core between two ribbons that fade out over one pixel.
@@ -173,21 +168,35 @@ void DrawList::Line(const Affine& toScreen, Vec2 from, Vec2 to, float width, Col
     for (int ribbon = 0; ribbon < 3; ++ribbon) AddIndices(first + ribbon, {0, 1, 5, 0, 5, 4});
 }
 
-void DrawList::Glyph(char32_t character, const Affine& toScreen, Vec2 pen, const GlyphStyle& style, Color color) {
-    const float em = style.size;
-    if (character <= U' ' || !IsVisible(toScreen, {pen.x - em / 2, pen.y - em / 2, 2 * em, 2 * em}, color)) return;
-    const GlyphScale& scale = ScaleOf(toScreen, style);
-    if (!scale.isDrawn) return;
-    const Region& region = textures.Glyph(character, scale.rasterSize, scale.growth);
-    const Vec2 origin = toScreen.Point(pen);
-    const Affine place = scale.isSnapped ? Affine{{1, 0}, {0, 1}, glm::round(origin)}
-                                         : Affine{scale.toRaster.xAxis, scale.toRaster.yAxis, origin};
-    const Rect box{-region.origin.x, region.origin.y - region.size.y, region.size.x, region.size.y};
-    if (std::bit_cast<ColorBits>(color) != std::bit_cast<ColorBits>(glyphColor)) {
-        glyphColor = color;
-        glyphInk = MakeInk(color, Blend::Normal);
+void DrawList::Glyphs(const Affine& toScreen, std::span<const PlacedGlyph> glyphs) {
+    RunBatch batch;
+    const GlyphScale* scale = nullptr;
+    GlyphStyle style;
+    for (const auto& [character, pen, glyphStyle, color] : glyphs) {
+        const float em = glyphStyle.size;
+        if (character <= U' ' || !IsVisible(toScreen, {pen.x - em / 2, pen.y - em / 2, 2 * em, 2 * em}, color))
+            continue;
+        if (!scale || !IsSame(glyphStyle, style)) {
+            scale = &ScaleOf(toScreen, glyphStyle);
+            style = glyphStyle;
+        }
+        if (!scale->isDrawn) continue;
+        const Region& region = textures.Glyph(character, scale->rasterSize, scale->growth);
+        const Vec2 origin = toScreen.Point(pen);
+        const Affine place = scale->isSnapped ? Affine{{1, 0}, {0, 1}, glm::round(origin)}
+                                              : Affine{scale->toRaster.xAxis, scale->toRaster.yAxis, origin};
+        const Rect box{-region.origin.x, region.origin.y - region.size.y, region.size.x, region.size.y};
+        if (std::bit_cast<ColorBits>(color) != std::bit_cast<ColorBits>(glyphColor)) {
+            glyphColor = color;
+            glyphInk = MakeInk(color, Blend::Normal);
+        }
+        AddRunQuad(batch, region, place, box, UvAt(region, Whole.Min()), UvAt(region, Whole.Max()), glyphInk);
     }
-    AddQuad(region, place, box, Whole, glyphInk);
+}
+
+bool DrawList::IsSame(const GlyphStyle& one, const GlyphStyle& other) {
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    return bits(one.size) == bits(other.size) && bits(one.outline) == bits(other.outline) && one.bold == other.bold;
 }
 
 // The glyphs of a text share their transform and most often their style, so what follows from those alone is kept
@@ -222,14 +231,17 @@ void DrawList::PushClip(const Rect& rect) {
 }
 
 void DrawList::Clear() {
-    vertices.clear();
-    indices.clear();
+    vertices.Clear();
+    indices.Clear();
     batches.clear();
 }
 
+bool DrawList::HasRoom(const Rect& rect) const {
+    return rect.width > 0 && rect.height > 0 && Clip().width > 0 && Clip().height > 0;
+}
+
 bool DrawList::IsVisible(const Affine& toScreen, const Rect& rect, Color color) const {
-    return color.a > 0 && rect.width > 0 && rect.height > 0 && Clip().width > 0 && Clip().height > 0 &&
-           Clip().Overlaps(toScreen.Bounds(rect));
+    return color.a > 0 && HasRoom(rect) && Clip().Overlaps(toScreen.Bounds(rect));
 }
 
 const Region& DrawList::Find(const Sprite* sprite, const Affine& toScreen, Vec2 size) {
@@ -237,25 +249,20 @@ const Region& DrawList::Find(const Sprite* sprite, const Affine& toScreen, Vec2 
 }
 
 int DrawList::Use(const Region& region) {
-    const int vertexCount = static_cast<int>(vertices.size());
+    const int vertexCount = vertices.Size();
     if (batches.empty() || batches.back().texture != region.texture || batches.back().clip != Clip()) {
-        batches.push_back({region.texture, Clip(), vertexCount, static_cast<int>(indices.size()), true});
+        batches.push_back({region.texture, Clip(), vertexCount, indices.Size(), true});
     }
     return vertexCount - batches.back().firstVertex;
 }
 
 void DrawList::AddVertex(const Region& region, Vec2 screen, Vec2 fraction, Ink ink) {
     if (!region.isOpaque || ink[3] != 255) batches.back().isSolid = false;
-    vertices.push_back(MakeVertex(screen, UvAt(region, fraction), ink));
+    *vertices.Add(1) = MakeVertex(screen, UvAt(region, fraction), ink);
 }
 
 DrawList::Vertex DrawList::MakeVertex(Vec2 screen, Vec2 uv, Ink ink) const {
     return {{screen.x, clips.front().height - screen.y}, ink, uv};
-}
-
-void DrawList::AddIndices(int first, std::initializer_list<int> offsets) {
-    const auto added = indices.insert(indices.end(), offsets);
-    std::for_each(added, indices.end(), [first](int& index) { index += first; });
 }
 
 // Forms with a backdrop lie several deep, and a software driver would paint every one of them.
@@ -284,14 +291,7 @@ void DrawList::AddQuad(const Region& region, const Affine& toScreen, const Rect&
     }
     const int first = Use(region);
     if (!region.isOpaque || ink[3] != 255) batches.back().isSolid = false;
-    const Vec2 min = rect.Min(), max = rect.Max();
-    const Vec2 uvMin = UvAt(region, part.Min()), uvMax = UvAt(region, part.Max());
-    const std::array corners{MakeVertex(toScreen.Point(min), uvMin, ink),
-                             MakeVertex(toScreen.Point({max.x, min.y}), {uvMax.x, uvMin.y}, ink),
-                             MakeVertex(toScreen.Point(max), uvMax, ink),
-                             MakeVertex(toScreen.Point({min.x, max.y}), {uvMin.x, uvMax.y}, ink)};
-    vertices.insert(vertices.end(), corners.begin(), corners.end());
-    AddIndices(first, {0, 1, 2, 0, 2, 3});
+    PutQuad(first, toScreen, rect, UvAt(region, part.Min()), UvAt(region, part.Max()), ink);
 }
 
 }  // namespace engine

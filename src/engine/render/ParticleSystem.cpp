@@ -161,7 +161,17 @@ void ParticleSystem::Draw(DrawList& list, const Affine& toScreen, Color ambient)
     const Affine space = worldSpace ? WorldToScreen(toScreen) : toScreen;
     const float stretch = std::sqrt(glm::dot(space.xAxis, space.xAxis) + glm::dot(space.yAxis, space.yAxis));
     const Sight sight{list.Clip(), farthestCorner * stretch * 1.01f};
-    for (const Particle& particle : particles) DrawParticle(list, particle, space, Tint() * ambient, sight);
+    const Color color = Tint() * ambient;
+    // Drawing happens on one thread, and one system at a time. The places only grow, so that filling them costs no
+    // checks.
+    thread_local std::vector<DrawList::Placed> places;
+    if (places.size() < particles.size()) places.resize(particles.size());
+    size_t placed = 0;
+    for (const Particle& particle : particles) {
+        if (Place(particle, space, color, sight, places[placed])) ++placed;
+    }
+    const float height = PictureHeight();
+    list.Pictures(sprite, {-0.5f, -height / 2, 1, height}, std::span(places).first(placed), BlendMode());
 }
 
 float ParticleSystem::PictureHeight() const {
@@ -184,11 +194,11 @@ ParticleSystem::Particle ParticleSystem::Roll(const Affine& emitter, double birt
     return particle;
 }
 
-void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, const Affine& toScreen, Color color,
-                                  const Sight& sight) const {
+bool ParticleSystem::Place(const Particle& particle, const Affine& toScreen, Color color, const Sight& sight,
+                           DrawList::Placed& place) const {
     const auto age = static_cast<float>(clock - particle.birth);
     const float life = age / particle.lifetime;
-    if (!(life < 1)) return;
+    if (!(life < 1)) return false;
 
     const Vec2 pull = gravity * particle.scale;
     // The exact path under gravity and a drag that is proportional to speed.
@@ -196,7 +206,8 @@ void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, cons
     const float coasted = drag > 0 ? (1 - slowing) / drag : age;
     const float fallen = drag > 0 ? (age - coasted) / drag : age * age / 2;
     const Vec2 position = particle.start + particle.launch * coasted + pull * fallen;
-    if (sight.Misses(toScreen.Point(position), particle.size * particle.scale)) return;
+    const Vec2 middle = toScreen.Point(position);
+    if (sight.Misses(middle, particle.size * particle.scale)) return false;
 
     Vec2 facing = particle.facing;
     if (particle.spin != 0 || alignToMotion) {
@@ -208,10 +219,11 @@ void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, cons
         facing = Direction(angle);
     }
     const Vec2 xAxis = facing * (particle.size * sizeOverLife.Evaluate(life) * particle.scale);
-    const float height = PictureHeight();
     if (!colors.empty()) color = color * colors[particle.colorIndex];
-    list.Picture(sprite, toScreen * Affine{xAxis, {-xAxis.y, xAxis.x}, position}, {-0.5f, -height / 2, 1, height},
-                 color * colorOverLife.Evaluate(life), BlendMode());
+    // The screen's transform times the particle's own, whose middle is known already.
+    place = {{toScreen.Vector(xAxis), toScreen.Vector({-xAxis.y, xAxis.x}), middle},
+             color * colorOverLife.Evaluate(life)};
+    return true;
 }
 
 }  // namespace engine

@@ -64,8 +64,9 @@ private:
     void EmitBursts(const Affine& emitter, float from, float to);
     void Emit(const Affine& emitter, int count, float overSeconds);
     Particle Roll(const Affine& emitter, double birth, std::uint32_t seed) const;
-    void DrawParticle(DrawList& list, const Particle& particle, const Affine& toScreen, Color color,
-                      const Sight& sight) const;
+    // Where the particle is drawn and in what colour; false if it is over or out of sight.
+    bool Place(const Particle& particle, const Affine& toScreen, Color color, const Sight& sight,
+               DrawList::Placed& place) const;
     // Of the picture, as a share of its width.
     float PictureHeight() const;
 

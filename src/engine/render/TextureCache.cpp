@@ -21,16 +21,6 @@ std::uint64_t MakeKey(Kind kind, std::uint64_t subject = 0, std::uint64_t size =
     return static_cast<std::uint64_t>(kind) << 62 | growth << 44 | size << 32 | subject;
 }
 
-int LevelFor(Vec2 bakedSize, Vec2 screenSize) {
-    // Stretching a level by a few percent shows less than shrinking the next one by almost half.
-    const Vec2 needed = screenSize * 0.97f;
-    int level = 0;
-    for (Vec2 next = bakedSize / 2.0f; next.x >= needed.x && next.y >= needed.y; next /= 2) {
-        if (++level == PictureFile::Levels - 1) break;
-    }
-    return level;
-}
-
 PictureFile Open(const Sprite& sprite) {
     return PictureFile(Resources::FileOf(sprite.path, PictureFile::Extension));
 }
@@ -78,7 +68,7 @@ const Region& TextureCache::White() {
     return white->region;
 }
 
-const Region& TextureCache::Picture(const Sprite& sprite, Vec2 screenSize) {
+const TextureCache::Baked& TextureCache::BakedOf(const Sprite& sprite) {
     if (recent.sprite != &sprite) {
         auto known = baked.find(&sprite);
         if (known == baked.end()) {
@@ -87,8 +77,11 @@ const Region& TextureCache::Picture(const Sprite& sprite, Vec2 screenSize) {
         }
         recent = {&sprite, &known->second};
     }
-    const auto& [number, header] = *recent.baked;
-    const int level = LevelFor(header.size, screenSize);
+    return *recent.baked;
+}
+
+const Region& TextureCache::Picture(const Sprite& sprite, int level) {
+    const auto& [number, header] = BakedOf(sprite);
     if (level != recent.level) {
         const Key key = MakeKey(Kind::Picture, number, level);
         recent.entry = Find(key);

@@ -41,7 +41,22 @@ public:
 
     const Region& White();
     // The smallest halving of the sprite that still has a pixel for each of `screenSize`.
-    const Region& Picture(const Sprite& sprite, Vec2 screenSize);
+    const Region& Picture(const Sprite& sprite, Vec2 screenSize) {
+        return Picture(sprite, LevelFor(BakedSize(sprite), screenSize));
+    }
+    // The same in parts, for those who keep the places of a sprite's halvings: the size of the whole picture, which
+    // halving a size needs, and where a halving lies.
+    Vec2 BakedSize(const Sprite& sprite) { return BakedOf(sprite).header.size; }
+    static int LevelFor(Vec2 bakedSize, Vec2 screenSize) {
+        // Stretching a level by a few percent shows less than shrinking the next one by almost half.
+        const Vec2 needed = screenSize * 0.97f;
+        int level = 0;
+        for (Vec2 next = bakedSize / 2.0f; next.x >= needed.x && next.y >= needed.y; next /= 2) {
+            if (++level == PictureFile::Levels - 1) break;
+        }
+        return level;
+    }
+    const Region& Picture(const Sprite& sprite, int level);
     const Region& Glyph(char32_t character, int pixelSize, float growth);
 
     // Of the pictures that have a texture of their own and hold its pixels.
@@ -76,6 +91,7 @@ private:
         Entry* entry = nullptr;
     };
 
+    const Baked& BakedOf(const Sprite& sprite);
     Entry* Find(Key key);
     Entry& Add(Key key, const Bitmap& bitmap);
     Entry& Reserve(Key key, glm::ivec2 size);

@@ -162,6 +162,9 @@ void Text::DrawGlyphs(DrawList& list, const Placement& placement, Vec2 origin, b
     if (asOutline) alpha *= alpha * alpha;
     const Color fade = placement.tint.WithAlpha(alpha * (placement.isGreyed ? GreyedAlpha : 1));
     const Color plain = Tint().WithAlpha(1);
+    // Drawing happens on one thread, and one text at a time.
+    thread_local std::vector<DrawList::PlacedGlyph> glyphs;
+    glyphs.clear();
     for (const TextLayout::Line& line : layout.Lines()) {
         const Rect box = Rect::FromCorners(origin + line.box.Min(), origin + line.box.Max());
         if (!placement.transform.Bounds(box).Overlaps(list.Clip())) continue;
@@ -170,9 +173,10 @@ void Text::DrawGlyphs(DrawList& list, const Placement& placement, Vec2 origin, b
             if (letter.character <= ' ') continue;
             const GlyphStyle style{letter.size, letter.isBold, asOutline ? outline : 0};
             const Color color = asOutline ? outlineColor : letter.color.value_or(plain);
-            list.Glyph(letter.character, placement.transform, origin + pen, style, color * fade);
+            glyphs.push_back({letter.character, origin + pen, style, color * fade});
         }
     }
+    list.Glyphs(placement.transform, glyphs);
 }
 
 }  // namespace engine
