@@ -36,8 +36,9 @@ public:
         for (int frame = 0; frame < WarmingFrames; ++frame) DrawFrame();
     }
 
+    // Each frame comes late, and is shown as the game shows such a frame: once the next has been worked out.
     LateGame::Frame DrawFrame() {
-        return game.DrawFrame([this] { TopUp(); });
+        return game.DrawFrame([this] { TopUp(); }, engine::Application::Showing::Later);
     }
 
 private:

@@ -21,6 +21,8 @@ using Duration = std::chrono::duration<double>;
 
 // Still often enough for the world to keep real time.
 constexpr int MinimisedFrameRate = 15;
+// A frame that begins more than this many frame periods after the one before is late.
+constexpr double LateFrames = 1.25;
 
 template <class Work>
 double SecondsSpent(Work work) {
@@ -68,8 +70,10 @@ void Application::Run() {
     auto previous = Clock::now(), due = previous;
     while (!Platform::IsQuitRequested()) {
         const auto now = Clock::now();
+        // Only a frame that came late anyway is shown later.
+        const bool isLate = now - previous > FramePeriod(*display) * LateFrames;
         Step(static_cast<float>(Duration(now - std::exchange(previous, now)).count()));
-        if (!display->IsMinimised()) Draw();
+        if (!display->IsMinimised()) Draw(isLate ? Showing::Later : Showing::AtOnce);
         due = std::max(due + FramePeriod(*display), Clock::now());
         std::this_thread::sleep_until(due);
     }
@@ -83,9 +87,10 @@ void Application::Step(float seconds) {
     statistics.stepSeconds = SecondsSpent([&] { world->Step(seconds); });
 }
 
-void Application::Draw() {
+void Application::Draw(Showing showing) {
     Paint();
-    if (!statistics.isHeld) statistics.renderSeconds += SecondsSpent([this] { display->Present(); });
+    statistics.renderSeconds +=
+        SecondsSpent([&] { statistics.isHeld ? display->ShowLeftPicture() : display->Present(showing); });
 }
 
 void Application::Screenshot(const std::filesystem::path& file) {

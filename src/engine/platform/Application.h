@@ -51,9 +51,14 @@ public:
     // The game's own share of drawing: lays the interface out, loads what is new (a frame's worth, unless the whole
     // list is needed) and lists the triangles.
     void BuildDrawList(bool isWholeNeeded = false);
+    // When a drawn picture is shown. Later leaves it to be shown once the next frame has been worked out, just before
+    // that one is drawn, so that a software driver's threads draw it while the game works: more frames a second, for
+    // a frame's work more between a step and its picture.
+    enum class Showing { AtOnce, Later };
+
     // Draws the world and then the canvases, and shows them if there is a window. A frame whose new pictures have
     // not all loaded is held back, and the one before stays in sight.
-    void Draw();
+    void Draw(Showing showing = Showing::AtOnce);
     // Draws into a PNG file. Throws if it cannot be written.
     void Screenshot(const std::filesystem::path& file);
 

@@ -57,6 +57,17 @@ SDL_Renderer* OpenRenderer(SDL_Window& window) {
     return renderer;
 }
 
+// SDL hands its commands to the driver only when it must, and a software driver's threads begin to draw only when
+// those are flushed, which presenting does at the latest.
+using Flush = void (*)();
+Flush FlushOf(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    const std::string_view name = info.name ? info.name : "";
+    if (!name.starts_with("opengl")) return nullptr;
+    return reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"));
+}
+
 // Left to itself, SDL falls back on drivers that show nothing. An empty choice is no choice.
 bool ShowsNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -88,7 +99,8 @@ Display::Display(const Application::Options& options)
       window(OpenWindow(options)),
       renderer(OpenRenderer(*window)),
       textures(*renderer),
-      list(textures) {}
+      list(textures),
+      flush(FlushOf(*renderer)) {}
 
 Vec2 Display::PixelSize() const {
     glm::ivec2 size(0);
@@ -124,6 +136,7 @@ const DrawList& Display::Build(bool isWholeNeeded) {
 
 void Display::Render() {
     const DriverAllocations driver;
+    ShowLeftPicture();
     const Ref<Camera> camera = Camera::Main();
     const Color background = (camera ? camera->Background() : Color::Black()) * 255;
     SDL_SetRenderDrawColor(renderer.get(), std::lround(background.r), std::lround(background.g),
@@ -136,6 +149,8 @@ void Display::Render() {
                     isLast ? std::ssize(list.Indices()) : batches[i + 1].firstIndex);
     }
     SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_RenderFlush(renderer.get());
+    if (flush) flush();
 }
 
 void Display::RenderBatch(const DrawList::Batch& batch, int vertexEnd, int indexEnd) {
@@ -168,7 +183,13 @@ Bitmap Display::ReadPixels() const {
     return picture;
 }
 
-void Display::Present() {
+void Display::Present(Application::Showing showing) {
+    isPictureLeft = true;
+    if (showing == Application::Showing::AtOnce) ShowLeftPicture();
+}
+
+void Display::ShowLeftPicture() {
+    if (!std::exchange(isPictureLeft, false)) return;
     const DriverAllocations driver;
     if (std::exchange(hasVSync, Platform::VSync()) != Platform::VSync()) SDL_RenderSetVSync(renderer.get(), *hasVSync);
     SDL_RenderPresent(renderer.get());

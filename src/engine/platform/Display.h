@@ -26,11 +26,15 @@ public:
     // before it stays a frame longer rather than a new screen showing with holes in it.
     bool IsWhole() const { return isWhole; }
     const TextureCache& Textures() const { return textures; }
-    // Draws the list that was built last.
+    // Shows first the picture that Present left for later, then draws the list that was built last. The driver
+    // begins at once, and goes on drawing while the caller works.
     void Render();
     // Between Render and Present.
     Bitmap ReadPixels() const;
-    void Present();
+    // Shows what Render drew, at once or just before the next Render.
+    void Present(Application::Showing showing = Application::Showing::AtOnce);
+    // Shows the picture that Present left for later, if there is one.
+    void ShowLeftPicture();
 
 private:
     class Video {
@@ -50,7 +54,8 @@ private:
     DrawList list;
     WorldPainter painter;
     std::optional<bool> hasVSync;
-    bool hasBuilt = false, isWhole = false;
+    void (*flush)() = nullptr;  // the driver's, which starts its drawing
+    bool hasBuilt = false, isWhole = false, isPictureLeft = false;
     int framesHeld = 0;  // in a row
 };
 

@@ -44,12 +44,12 @@ LateGame::LateGame(bool hasWindow) : Driver(Prepare(hasWindow)), hasWindow(hasWi
     DrawFrame();
 }
 
-LateGame::Frame LateGame::DrawFrame(const std::function<void()>& input) {
+LateGame::Frame LateGame::DrawFrame(const std::function<void()>& input, engine::Application::Showing showing) {
     const double logic = MillisecondsSpent([&] {
         input();
         Step();
     });
-    hasWindow ? App().Draw() : App().BuildDrawList();
+    hasWindow ? App().Draw(showing) : App().BuildDrawList();
     const double build = App().Stats().buildSeconds * 1000;
     return {logic + build, build, App().Stats().drawCalls, App().Stats().triangles};
 }

@@ -2,6 +2,7 @@
 // party, box, book and bag. Each one starts cold, with no template read and no picture loaded.
 #pragma once
 
+#include "engine/platform/Application.h"
 #include "playtest/Driver.h"
 
 class LateGame : public playtest::Driver {
@@ -17,7 +18,9 @@ public:
     explicit LateGame(bool hasWindow = false);
 
     // Runs and draws one frame, after a tap or other `input` whose cost counts too.
-    Frame DrawFrame(const std::function<void()>& input = [] {});
+    Frame DrawFrame(
+        const std::function<void()>& input = [] {},
+        engine::Application::Showing showing = engine::Application::Showing::AtOnce);
     // The own work of the slowest frame from the tap until what it opens has settled.
     double TimeTap(std::string_view target);
     // A wild battle on the first map.
