@@ -59,13 +59,13 @@ SDL_Renderer* OpenRenderer(SDL_Window& window) {
 
 // SDL hands its commands to the driver only when it must, and a software driver's threads begin to draw only when
 // those are flushed, which presenting does at the latest.
-using Flush = void (*)();
-Flush FlushOf(SDL_Renderer& renderer) {
+using DriverFlush = void (*)();
+DriverFlush FlushOf(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
     const std::string_view name = info.name ? info.name : "";
     if (!name.starts_with("opengl")) return nullptr;
-    return reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"));
+    return reinterpret_cast<DriverFlush>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 // Left to itself, SDL falls back on drivers that show nothing. An empty choice is no choice.
@@ -147,8 +147,14 @@ void Display::Render() {
         const bool isLast = i + 1 == batches.size();
         RenderBatch(batches[i], isLast ? std::ssize(list.Vertices()) : batches[i + 1].firstVertex,
                     isLast ? std::ssize(list.Indices()) : batches[i + 1].firstIndex);
+        // A backdrop is quickly drawn, and the driver draws it while it is handed the rest.
+        if (batches[i].isSolid && !isLast) Flush();
     }
     SDL_RenderSetClipRect(renderer.get(), nullptr);
+    Flush();
+}
+
+void Display::Flush() {
     SDL_RenderFlush(renderer.get());
     if (flush) flush();
 }

@@ -46,6 +46,8 @@ private:
     };
 
     void RenderBatch(const DrawList::Batch& batch, int vertexEnd, int indexEnd);
+    // Hands SDL's commands to the driver, whose threads begin to draw them.
+    void Flush();
 
     Video video;
     SdlPointer<SDL_Window, SDL_DestroyWindow> window;
@@ -54,7 +56,7 @@ private:
     DrawList list;
     WorldPainter painter;
     std::optional<bool> hasVSync;
-    void (*flush)() = nullptr;  // the driver's, which starts its drawing
+    void (*flush)() = nullptr;  // the driver's
     bool hasBuilt = false, isWhole = false, isPictureLeft = false;
     int framesHeld = 0;  // in a row
 };
