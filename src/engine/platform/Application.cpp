@@ -23,6 +23,9 @@ using Duration = std::chrono::duration<double>;
 constexpr int MinimisedFrameRate = 15;
 // A frame that begins more than this many frame periods after the one before is late.
 constexpr double LateFrames = 1.25;
+// After a late frame, frames go on being shown later for this long, so that a rate near the limit does not switch
+// from one way of showing to the other and back, showing two pictures at once each time.
+constexpr Duration LateShowingSpell{1.0};
 
 template <class Work>
 double SecondsSpent(Work work) {
@@ -67,13 +70,14 @@ void Application::Run() {
     Log::Info(FirstPictureNote);
     if (!options.headless) Mixer::Open();
 
-    auto previous = Clock::now(), due = previous;
+    auto previous = Clock::now(), due = previous, showingLaterUntil = previous;
     while (!Platform::IsQuitRequested()) {
         const auto now = Clock::now();
-        // Only a frame that came late anyway is shown later.
-        const bool isLate = now - previous > FramePeriod(*display) * LateFrames;
+        // Only while frames come late anyway are they shown later.
+        if (now - previous > FramePeriod(*display) * LateFrames)
+            showingLaterUntil = now + std::chrono::duration_cast<Clock::duration>(LateShowingSpell);
         Step(static_cast<float>(Duration(now - std::exchange(previous, now)).count()));
-        if (!display->IsMinimised()) Draw(isLate ? Showing::Later : Showing::AtOnce);
+        if (!display->IsMinimised()) Draw(now < showingLaterUntil ? Showing::Later : Showing::AtOnce);
         due = std::max(due + FramePeriod(*display), Clock::now());
         std::this_thread::sleep_until(due);
     }
