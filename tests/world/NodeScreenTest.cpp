@@ -58,6 +58,27 @@ TEST_F(NodeScreen, AStoryWithoutAValueLeavesTheScreenUsable) {
     EXPECT_EQ(GlobalCache::LevelNodeUI(), "关口");
 }
 
+TEST_F(NodeScreen, TheArrivalReportsEveryStageWithoutItsFirstValueAndTriesTheNext) {
+    map->ItemEvents.push_back({.ID = "草丛", .Type = LevelType::Combat});
+    map->ItemEvents.push_back({.ID = "擂主", .Type = LevelType::CombatMan, .Values = {""}});
+    map->ItemEvents.push_back({.ID = "空栅栏", .Type = LevelType::IF});
+    DataMapItem& home = map->Items.front();
+    const LogCapture log;
+
+    // Neither wild stages nor trainers may fire here, and still both are checked.
+    home.Values = {"告示", "残卷", "果树", "草丛", "擂主"};
+    EXPECT_FALSE(Screen().MapGoEvent(&home, false, false));
+    for (const char* stage : {"告示 的 Tip", "残卷 的 Plot", "草丛 的 Combat", "擂主 的 CombatMan"}) {
+        EXPECT_TRUE(log.Contains(fmt::format("地图节点 {} 配置缺少 Values，至少需要 1 个", stage))) << stage;
+    }
+    EXPECT_FALSE(log.Contains("地图节点 果树"));
+
+    home.Values = {"空栅栏", "栅栏"};
+    EXPECT_TRUE(Screen().MapGoEvent(&home, false, false));
+    EXPECT_TRUE(log.Contains("地图节点 空栅栏 的 IF 配置缺少 Values"));
+    game->Until("\"此路不通\"");
+}
+
 TEST_F(NodeScreen, AMalformedRewardIsSkippedAndTheHourStillPasses) {
     const struct {
         DataMapEventType type;

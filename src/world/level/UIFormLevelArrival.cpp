@@ -65,11 +65,13 @@ bool UIFormLevel::MapGoEvent(const DataMapItem* now, bool allowCombat, bool allo
     if (!now) return false;
     const DataMap* map = CurrentMap();
     for (const DataMapItem* stage : ByPriority(map->GetNodeEvents(now->ID))) {
-        const auto isDue = [stage](LevelType type) { return stage->Type == type && HasNodeValues(stage, 1, false); };
-        if (isDue(LevelType::IF) && TryGate(now, stage)) return true;
-        if (allowCombatMan && isDue(LevelType::CombatMan) && TryTrainer(stage)) return true;
-        if (isDue(LevelType::Event) && TryEvent(stage)) return true;
-        if (allowCombat && isDue(LevelType::Combat) && TryWild(stage)) return true;
+        // Every stage is checked, whatever its kind, so that the log names each one that was set up without values.
+        if (!HasNodeValues(stage, 1, false)) continue;
+        const auto is = [stage](LevelType type) { return stage->Type == type; };
+        if (is(LevelType::IF) && TryGate(now, stage)) return true;
+        if (allowCombatMan && is(LevelType::CombatMan) && TryTrainer(stage)) return true;
+        if (is(LevelType::Event) && TryEvent(stage)) return true;
+        if (allowCombat && is(LevelType::Combat) && TryWild(stage)) return true;
     }
     const bool isLucky = Mathc::Random() < GlobalSystem::Data().Game_RandomEvent_Odds;
     return isLucky && map->IsEvent() && MapGoEvent(map->NowEvent());
