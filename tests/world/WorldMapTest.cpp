@@ -1,6 +1,11 @@
+#include "data/GlobalCache.h"
+#include "data/player/PlayerSystem.h"
+#include "engine/widgets/ScrollView.h"
+#include "ui/UISystem.h"
 #include "world/RoadTest.h"
 #include "world/map/MapLayout.h"
 #include "world/map/MapStageInfo.h"
+#include "world/map/UIFormMap.h"
 
 namespace {
 
@@ -59,4 +64,24 @@ TEST_F(WorldMap, DescribesOpponentsButKeepsRareSpeciesSecret) {
         {{.Type = LevelType::CombatMan, .Values = {""}, .Info = "没有人"}, "没有人"},
     };
     for (const auto& c : cases) EXPECT_EQ(MapStageInfo(*map).GetEventInfo(c.stage), c.text);
+}
+
+TEST_F(WorldMap, AWideMapOpensScrolledToItsMiddleWhereverThePlayerStands) {
+    SetOut();
+    constexpr int Length = 14;
+    map->Items.clear();
+    for (int i = 0; i < Length; ++i) {
+        const auto name = [](int index) { return index < 0 || index >= Length ? "" : fmt::format("村{}", index); };
+        map->Items.push_back({.ID = name(i), .Name = name(i), .Nodes = {name(i - 1), "", "", name(i + 1)}});
+        PlayerSystem::SetMapNodeTouched(map->ID, name(i));
+    }
+    for (const std::string now : {"村0", "村13"}) {
+        GlobalCache::InitHome(map->ID, now, false);
+        const auto form = UISystem::OpenForm<UIFormMap>();
+        form->Init(nullptr);
+        const auto view = form->GetNode().GetInChildren<engine::ScrollView>();
+        EXPECT_GT(view->Content()->Size().x, view->GetNode().Size().x);
+        EXPECT_NEAR(view->NormalizedPosition().x, 0.5f, 0.001f) << now;
+        form->OnClose();
+    }
 }

@@ -111,7 +111,6 @@ void UIFormMap::DrawPathItems(const MapLayout::NodeTable& nodes, const MapLayout
         if (isNow || !chosen) chosen = item;
     }
     OnSelect(chosen);
-    TFMap->GetInParents<engine::ScrollView>()->CenterOn(chosen->GetNode());
     if (isTaskAhead) RefreshTaskTip(projection.Position(cells.at(taskNodeID)));
 }
 

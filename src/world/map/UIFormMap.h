@@ -30,7 +30,7 @@ private:
     void RefreshMapInfo(const DataMapItem& node);
     void RefreshTaskTip(Vec2 position);
     void HideTaskTip();
-    // Centres a small map in the view, and scrolls a large one to its middle.
+    // Centres a small map in the view, and opens a large one scrolled to its middle.
     void SetContentSize(Vec2 mapSize);
 
     std::vector<Ref<Node>> TFs;                // the pages
