@@ -67,8 +67,8 @@ void UIFormMap::OnClose() {
 
 void UIFormMap::OnPage(int index) {
     for (int i = 0; i < std::ssize(TFs); ++i) {
-        TFs[i]->SetActive(i == index);
-        TFChosen.at(i)->SetActive(i == index);
+        SetActiveAt(TFs, i, i == index);
+        SetActiveAt(TFChosen, i, i == index);
     }
     AudioSystem::Play(AudioUIType::Button);
     HideTaskTip();
@@ -125,12 +125,38 @@ void UIFormMap::DrawPathLines(const std::vector<MapLayout::Path>& paths, const M
 }
 
 void UIFormMap::SetContentSize(Vec2 mapSize) {
-    const auto view = TFMap->GetInParents<engine::ScrollView>();
-    const Vec2 viewSize = view->GetNode().Size();
+    const Ref<Node> mapRect = GetItemRect();
+    if (!mapRect) return;
+    const Ref<Node> content = GetContentRect(mapRect);
+    const Ref<Node> viewport = GetViewportRect(content);
+    const Vec2 viewSize = viewport ? viewport->Size() : Vec2(0);
     const Vec2 contentSize = glm::max(mapSize, viewSize);
     const Vec2 half(0.5f, -0.5f);
-    PinTopLeft(*view->Content(), contentSize, (viewSize - contentSize) * half);
-    PinTopLeft(*TFMap, mapSize, (contentSize - mapSize) * half);
+    // Stopped, or a glide left from an earlier showing would carry it away from the middle.
+    if (const auto view = content->GetInParents<engine::ScrollView>()) view->Stop();
+    PinTopLeft(*content, contentSize, (viewSize - contentSize) * half);
+    if (mapRect != content) PinTopLeft(*mapRect, mapSize, (contentSize - mapSize) * half);
+}
+
+Ref<Node> UIFormMap::GetItemRoot() const {
+    if (TFMap) return TFMap;
+    return TFs.empty() ? nullptr : TFs.front();
+}
+
+Ref<Node> UIFormMap::GetContentRect(const Ref<Node>& mapRect) const {
+    if (const auto view = mapRect->GetInParents<engine::ScrollView>()) return view->Content();
+    if (!TFMap || !mapRect->Parent()) return mapRect;
+    return mapRect->Parent();
+}
+
+Ref<Node> UIFormMap::GetViewportRect(const Ref<Node>& contentRect) {
+    // A scroll view shows its content through its own rectangle.
+    if (const auto view = contentRect->GetInParents<engine::ScrollView>()) return view->GetNode();
+    return contentRect->Parent();
+}
+
+void UIFormMap::SetActiveAt(const std::vector<Ref<Node>>& transforms, int index, bool state) {
+    if (index >= 0 && index < std::ssize(transforms)) Mathu::SetActive(transforms[index], state);
 }
 
 void UIFormMap::OnSelect(Ref<UIFormMapItem> item) {

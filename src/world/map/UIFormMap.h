@@ -32,6 +32,15 @@ private:
     void HideTaskTip();
     // Centres a small map in the view, and opens a large one scrolled to its middle.
     void SetContentSize(Vec2 mapSize);
+    // What icons, lines and the task marker are placed under: the map root, else the first page.
+    Ref<Node> GetItemRoot() const;
+    // Every node is a rectangle, so the map rectangle is the item root itself.
+    Ref<Node> GetItemRect() const { return GetItemRoot(); }
+    Ref<Node> GetContentRect(const Ref<Node>& mapRect) const;
+    // The window through which the content is seen; empty when there is none.
+    static Ref<Node> GetViewportRect(const Ref<Node>& contentRect);
+    // Does nothing when there is no such page.
+    static void SetActiveAt(const std::vector<Ref<Node>>& transforms, int index, bool state);
 
     std::vector<Ref<Node>> TFs;                // the pages
     std::vector<Ref<engine::Button>> Buttons;  // their tabs
