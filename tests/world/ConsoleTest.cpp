@@ -13,9 +13,14 @@ protected:
     ~ConsoleTest() override { DataScreens::Connect(nullptr); }
 
     std::string told;
+    SaveItemList awarded;
 
 private:
     void GetTip(const std::string& info) override { told = info; }
+    void GetTipAward(const SaveItemList& goods, engine::Action call) override {
+        awarded.insert(awarded.end(), goods.begin(), goods.end());
+        DataScreens::GetTipAward(goods, std::move(call));
+    }
 };
 
 TEST_F(ConsoleTest, EveryCodeGrantsSomething) {
@@ -56,11 +61,26 @@ TEST_F(ConsoleTest, ABadLineChangesNothing) {
 }
 
 TEST_F(ConsoleTest, LevelsAreClampedAndGoMovesTheHome) {
-    for (const char* line : {"addentityr 0", "AddEntityR 200", "go 青芽原 关口", "book"}) CommandConsole::Run(line);
-    EXPECT_EQ(Record().Entitys().at(1)->Level, 1);
-    EXPECT_EQ(Record().Entitys().at(2)->Level, 80);
+    for (const char* line :
+         {"addentityr 0", "AddEntityR 200", "addentity 苏苏 -3 -2", "addentity 苏苏 200 9", "go 青芽原 关口", "book"}) {
+        CommandConsole::Run(line);
+    }
+    const SaveEntityList& party = Record().Entitys();
+    EXPECT_EQ(party.at(1)->Level, 1);
+    EXPECT_EQ(party.at(2)->Level, 80);
+    EXPECT_EQ(party.at(3)->Level, 1);
+    EXPECT_EQ(party.at(4)->Level, 80);
+    for (const DataEntityType stat : EntityStats) EXPECT_EQ(party.at(4)->GetIndDataInt(stat), SaveEntity::IndviMax());
     EXPECT_EQ(GlobalCache::LevelNodeHome(), "关口");
     EXPECT_TRUE(PlayerSystem::GetEntityBook(998));
+}
+
+TEST_F(ConsoleTest, AnEmptyStackIsAwardedAndLeavesTheBagAsItWas) {
+    CommandConsole::Run("additem 治疗瓶 0");
+    ASSERT_EQ(awarded.size(), 1u);
+    EXPECT_EQ(awarded.front()->ID, "治疗瓶");
+    EXPECT_EQ(awarded.front()->Number, 0);
+    EXPECT_TRUE(Record().Items.empty());
 }
 
 TEST_F(ConsoleTest, MutatedLinesLeaveARecordThatLoadsUnchanged) {

@@ -39,10 +39,6 @@ bool RequireSpecies(const std::string& id) {
     return Require(DataSystem::IsEntity(id), "妖怪", id);
 }
 
-SaveEntityPtr NewMonster(const std::string& species, int level) {
-    return SaveEntity::New(species, std::clamp(level, 1, GlobalSystem::Data().Entity_Level_Max));
-}
-
 void AddEntity(const Words& words) {
     const auto level = words.Number(2, 1), catchKind = words.Number(3, 0);
     if (!level || !catchKind || !RequireSpecies(words.Text(1))) return;
@@ -52,10 +48,11 @@ void AddEntity(const Words& words) {
     }
     skills.resize(std::min<size_t>(skills.size(), GlobalSystem::Data().Skill_Number));
 
-    const SaveEntityPtr monster = NewMonster(words.Text(1), *level);
+    // A new monster keeps its level within 1 and the highest level by itself.
+    const SaveEntityPtr monster = SaveEntity::New(words.Text(1), *level);
     if (!skills.empty()) monster->Skills = std::move(skills);
-    const int raised = std::clamp(*catchKind, 0, ToInt(EntityCatchType::Lev6));
-    PlayerSystem::AddEntity(monster, static_cast<EntityCatchType>(raised));
+    // A kind beyond the last raises every stat, and one below the first none.
+    PlayerSystem::AddEntity(monster, static_cast<EntityCatchType>(*catchKind));
 }
 
 void AddRandomEntity(const Words& words) {
@@ -63,7 +60,7 @@ void AddRandomEntity(const Words& words) {
     if (species.empty()) return Tell("没有可随机添加的妖怪");
     const auto level = words.Number(1, SaveEntity::FirstLevel);
     if (!level) return Tell("等级参数错误");
-    PlayerSystem::AddEntity(NewMonster(Mathc::Random(species), *level), EntityCatchType::None);
+    PlayerSystem::AddEntity(SaveEntity::New(Mathc::Random(species), *level), EntityCatchType::None);
 }
 
 void Go(const Words& words) {
@@ -81,7 +78,8 @@ void Go(const Words& words) {
 void AddItem(const Words& words) {
     const std::string id = words.Text(1);
     const auto number = words.Number(2, 1);
-    if (!number || *number < 1 || !Require(DataSystem::DictItem().Contains(id), "道具", id)) return;
+    // A negative stack would take items away and could leave fewer than none.
+    if (!number || *number < 0 || !Require(DataSystem::DictItem().Contains(id), "道具", id)) return;
     PlayerSystem::OrderItem(SaveItem::New(id, *number));
 }
 
