@@ -6,6 +6,7 @@
 
 class CommandConsole {
 public:
-    // A number argument that is not an integer ends the line without any effect.
+    // A number argument that is not an integer ends the line without any effect; only a bad level of addentityr
+    // is told to the player.
     static void Run(std::string_view line);
 };
