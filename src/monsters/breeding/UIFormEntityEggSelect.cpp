@@ -265,6 +265,7 @@ void UIFormEntityEggSelect::RefreshVipInfo() {
     const GlobalConfigString& text = GlobalSystem::String();
     const EggService service = Service();
     if (!std::exchange(hasTextDDDefaultColor, true)) textDDDefaultColor = TextDD->Tint();
+    TextDD->SetRich(false);
     TextDD->SetTint(service.GetVipCostColor(textDDDefaultColor));
     TextDD->SetText(Format(text._Text_UI_Egg_DD, service.GetVipCostText()));
     TextTime->SetText(Format(text._Text_UI_Egg_Time, EggMembership::GetTimeInfo(service.GetVipHour())));
