@@ -88,6 +88,19 @@ TEST_F(Prompts, AnOptionMayOpenTheNextChoice) {
     EXPECT_EQ(chosen, 1);
 }
 
+// Leaving is the options' business: a caller that gives none and no close entry has asked for a dialogue to stay.
+TEST_F(Prompts, AChoiceOffersACloseEntryOnlyWhenAskedFor) {
+    for (const bool isClose : {false, true}) {
+        SCOPED_TRACE(isClose);
+        const auto tip = UISystem::GetTipSelect("没得选", std::vector<UISelectData>{}, isClose, false);
+        game.Step();
+        EXPECT_EQ(Shows("关闭"), isClose);
+        EXPECT_EQ(game.IsVisible("UITipSelect.ButtonClose"), isClose);
+        EXPECT_EQ(UISystem::IsEvent(), isClose);
+        tip->OnClose();
+    }
+}
+
 TEST_F(Prompts, EscapingSpendsASprayAndTheBattleNeverStarts) {
     AddItem("躲避喷雾", 1);
     int battles = 0, escapes = 0;
