@@ -3,6 +3,7 @@
 #include "ui/UISystem.h"
 #include "ui/tips/UITipAward.h"
 #include "ui/tips/UITipDialogueCombat.h"
+#include "ui/tips/UITipForm.h"
 #include "ui/tips/UITipHint.h"
 #include "ui/tips/UITipNPC.h"
 #include "ui/tips/UITipPlot.h"
@@ -99,6 +100,24 @@ TEST_F(Prompts, AChoiceOffersACloseEntryOnlyWhenAskedFor) {
         EXPECT_EQ(UISystem::IsEvent(), isClose);
         tip->OnClose();
     }
+}
+
+TEST_F(Prompts, AKeyNeverAnswersForAButtonThatAnEarlierShowingBound) {
+    int kept = 0, dropped = 0;
+    const auto first = UISystem::GetUITip<UITipForm>();
+    first->Init("留下它吗", "提示", "留下", "丢掉");
+    first->OnClick1(Counting(kept));
+    first->OnClick2(Counting(dropped));
+    TapText("留下");
+    EXPECT_EQ(kept, 1);
+
+    const auto again = UISystem::GetUITip<UITipForm>();
+    ASSERT_EQ(again, first);
+    again->Init("知道了吗", "提示", "知道了", "");
+    again->OnClick1({});
+    game.PressKeys({engine::Key::Escape});
+    EXPECT_EQ(dropped, 0);
+    ExpectText("知道了吗");
 }
 
 TEST_F(Prompts, EscapingSpendsASprayAndTheBattleNeverStarts) {
