@@ -164,6 +164,8 @@ TEST_F(Widgets, TagsNestAndLongTextShrinksIntoItsBox) {
     EXPECT_EQ(glyphs[1].letter.size, 20);
     EXPECT_EQ(glyphs[2].letter.color, (Color{1, 0, 0, 1}));
     EXPECT_FALSE(glyphs[3].letter.color);
+    text.SetRich(false);
+    EXPECT_EQ(text.CharacterCount(), engine::CharacterCount(text.GetText()));
 
     text.SetText("很长很长很长很长很长很长很长很长很长很长很长很长");
     EXPECT_LE(text.Lines().Size().x, 200);

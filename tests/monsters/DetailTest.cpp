@@ -1,3 +1,4 @@
+#include "engine/widgets/Text.h"
 #include "monsters/MonsterFixture.h"
 #include "monsters/detail/UIFormEntityInfo.h"
 
@@ -65,6 +66,18 @@ TEST_F(Detail, NoOtherMonsterCanLearnWhatWasOfferedToOne) {
     WatchVideo();
     ExpectText("是否学习 【火星子】？");
     game.ExpectAbsent(NextArrow);
+}
+
+TEST_F(Detail, PagingOntoAnEmptyRowChoosesTheFirstSkillOfTheMonsterShown) {
+    bear->Skills = {"啃咬", "萤光"};
+    OpenPage(UIEntityInfoType::Skill);
+    TapText("萤光");
+    game.Tap(NextArrow);
+    const auto title = engine::World::Find<UIFormEntityInfo>()->GetNode().FindChild("SkillInfoTitle");
+    EXPECT_EQ(title->Get<engine::Text>()->GetText(), "啃咬");
+    TapText("遗忘");
+    EXPECT_EQ(bear->Skills, Names{"萤光"});
+    EXPECT_EQ(fox->Skills, (Names{"火星子", "乱抓", "撒娇", "萤光"}));
 }
 
 TEST_F(Detail, ClosingReportsTheMonsterShownLast) {

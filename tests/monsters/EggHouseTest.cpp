@@ -1,4 +1,7 @@
 #include "EggFixture.h"
+#include "engine/resources/Resources.h"
+#include "engine/widgets/Dropdown.h"
+#include "monsters/breeding/UIFormEntityEggSelect.h"
 
 namespace {
 
@@ -237,6 +240,39 @@ TEST_F(EggHouse, RandomTapsBreakNothing) {
         Open<UIFormEntityEgg>()->OpenSelect(1);
         game.Monkey(60);
     }
+}
+
+TEST_F(EggHouse, OnlyTheGenderAndTheStatLocksShowAPictureForEachEntry) {
+    Open<UIFormEntityEgg>();
+    game.Tap(Card(0, "ButtonPut"));
+    PickParents();
+    const Node& panel = engine::World::Find<UIFormEntityEggSelect>()->GetNode();
+    const auto drop = [&](std::string_view name) { return panel.FindChild(name)->Get<engine::Dropdown>(); };
+    const auto pictures = [&](std::string_view name) {
+        std::vector<const Sprite*> shown;
+        for (const engine::Dropdown::Option& entry : drop(name)->Options()) shown.push_back(entry.sprite);
+        return shown;
+    };
+    const auto icon = [](std::string_view name) {
+        return engine::Resources::FindSprite(fmt::format("UI/Sprite/Icon/{}", name));
+    };
+    using Sprites = std::vector<const Sprite*>;
+
+    EXPECT_EQ(pictures("DropGender"), (Sprites{icon("Unknown"), icon("Male"), icon("Female")}));
+    Sprites collars{icon("Unknown")};
+    for (const Stat stat : EntityStats) collars.push_back(GlobalSystem::Data().GetEggIndItem(stat)->Icon);
+    EXPECT_EQ(pictures("DropInd"), collars);
+    EXPECT_EQ(pictures("DropInd2"), collars);
+    EXPECT_EQ(pictures("DropTalentMain"), Sprites(2, icon("Sparkle")));
+    EXPECT_EQ(pictures("DropTalent"), Sprites(7, icon("Talent")));
+    EXPECT_EQ(pictures("DropSkill"), Sprites(6, icon("Learn")));
+    EXPECT_EQ(pictures("DropVip"), Sprites(4, icon("EggHouse")));
+
+    // A change to no entry at all asks nothing and locks nothing.
+    for (const int value : {-1, 3}) drop("DropGender")->OnValueChanged.Invoke(value);
+    game.Step();
+    game.ExpectAbsent("UITipSelect");
+    EXPECT_EQ(drop("DropGender")->Value(), 0);
 }
 
 TEST_F(EggHouse, ChangingAParentFreesTheLocks) {

@@ -3,6 +3,7 @@
 #include "ui/UISystem.h"
 #include "ui/tips/UITipAward.h"
 #include "ui/tips/UITipDialogueCombat.h"
+#include "ui/tips/UITipForm.h"
 #include "ui/tips/UITipHint.h"
 #include "ui/tips/UITipNPC.h"
 #include "ui/tips/UITipPlot.h"
@@ -86,6 +87,37 @@ TEST_F(Prompts, AnOptionMayOpenTheNextChoice) {
     EXPECT_EQ(UISystem::EventSelectCount(), 1);
     TapText("丙");
     EXPECT_EQ(chosen, 1);
+}
+
+// Leaving is the options' business: a caller that gives none and no close entry has asked for a dialogue to stay.
+TEST_F(Prompts, AChoiceOffersACloseEntryOnlyWhenAskedFor) {
+    for (const bool isClose : {false, true}) {
+        SCOPED_TRACE(isClose);
+        const auto tip = UISystem::GetTipSelect("没得选", std::vector<UISelectData>{}, isClose, false);
+        game.Step();
+        EXPECT_EQ(Shows("关闭"), isClose);
+        EXPECT_EQ(game.IsVisible("UITipSelect.ButtonClose"), isClose);
+        EXPECT_EQ(UISystem::IsEvent(), isClose);
+        tip->OnClose();
+    }
+}
+
+TEST_F(Prompts, AKeyNeverAnswersForAButtonThatAnEarlierShowingBound) {
+    int kept = 0, dropped = 0;
+    const auto first = UISystem::GetUITip<UITipForm>();
+    first->Init("留下它吗", "提示", "留下", "丢掉");
+    first->OnClick1(Counting(kept));
+    first->OnClick2(Counting(dropped));
+    TapText("留下");
+    EXPECT_EQ(kept, 1);
+
+    const auto again = UISystem::GetUITip<UITipForm>();
+    ASSERT_EQ(again, first);
+    again->Init("知道了吗", "提示", "知道了", "");
+    again->OnClick1({});
+    game.PressKeys({engine::Key::Escape});
+    EXPECT_EQ(dropped, 0);
+    ExpectText("知道了吗");
 }
 
 TEST_F(Prompts, EscapingSpendsASprayAndTheBattleNeverStarts) {

@@ -34,6 +34,10 @@ void Dropdown::Bind(Binder& bind) {
     BindPart(bind, GetNode(), "Picture", picture);
 }
 
+const Sprite* Dropdown::PictureSprite() const {
+    return picture ? picture->GetSprite() : nullptr;
+}
+
 void Dropdown::SetOptions(std::vector<Option> newOptions) {
     Close();
     options = std::move(newOptions);

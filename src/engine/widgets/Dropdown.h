@@ -27,6 +27,8 @@ public:
     void OnDisabled() override { Close(); }
 
     const std::vector<Option>& Options() const { return options; }
+    // What the part "Picture" shows now; none without the part.
+    const Sprite* PictureSprite() const;
     // Keeps the value within the new list, without notifying.
     void SetOptions(std::vector<Option> newOptions);
 

@@ -77,6 +77,10 @@ void Text::SetOutline(float width, Color color) {
     outlineColor = color;
 }
 
+void Text::SetRich(bool value) {
+    if (std::exchange(isRich, value) != value) cache.reset();
+}
+
 void Text::MakeLiteral(bool wrapsLines) {
     isRich = shrinks = false;
     clips = true;

@@ -28,6 +28,8 @@ public:
     void SetBold(bool value);
     void SetAlignment(Alignment value);
     void SetOutline(float width, Color color);
+    // Without it, tags show as they are written.
+    void SetRich(bool value);
     // Shows the text as it is: no tags, and clipped instead of shrunk. For what the player types.
     void MakeLiteral(bool wrapsLines);
 

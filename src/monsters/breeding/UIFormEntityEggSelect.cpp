@@ -134,24 +134,34 @@ void UIFormEntityEggSelect::OnSelectParent(int index) {
 
 // The drop-downs.
 
-// A drop-down's pictures are those of its template's entries, which the first rebuild replaces.
+// The pictures are those of the layout's entries, which the first rebuild replaces. Only the gender's differ from
+// entry to entry; every other drop-down keeps one picture for all.
 void UIFormEntityEggSelect::CacheDropSprites(const Drop& drop) {
-    std::vector<const Sprite*>& sprites = dropDefaultSprites[&*drop];
-    if (!sprites.empty()) return;
-    for (const engine::Dropdown::Option& option : drop->Options()) sprites.push_back(option.sprite);
+    if (drop == DropGender && genderDropSprites.empty()) {
+        for (const DropOption& option : drop->Options()) genderDropSprites.push_back(option.sprite);
+    }
+    if (dropDefaultSprites.contains(&*drop)) return;
+    const std::vector<DropOption>& options = drop->Options();
+    const Sprite* first = options.empty() ? nullptr : options.front().sprite;
+    dropDefaultSprites[&*drop] = first ? first : drop->PictureSprite();
 }
 
 const Sprite* UIFormEntityEggSelect::GetDropSprite(const Drop& drop, size_t index) const {
-    const std::vector<const Sprite*>& sprites = dropDefaultSprites.at(&*drop);
-    if (sprites.empty()) return nullptr;
-    return sprites[index < sprites.size() ? index : 0];
+    if (!drop) return nullptr;
+    if (drop == DropGender && !genderDropSprites.empty()) {
+        return genderDropSprites[index < genderDropSprites.size() ? index : 0];
+    }
+    const auto sprite = dropDefaultSprites.find(&*drop);
+    return sprite == dropDefaultSprites.end() ? nullptr : sprite->second;
 }
 
+// A stat's entry shows the collar that it costs.
 const Sprite* UIFormEntityEggSelect::GetOptionSprite(const Drop& drop, const EggSelectOption& option,
                                                      size_t index) const {
-    if (option.IndType == DataEntityType::End) return GetDropSprite(drop, index);
-    const Sprite* collar = option.Item ? option.Item->Icon : GetItemSprite(option.ItemID);
-    return collar ? collar : GetDropSprite(drop, index);
+    if ((drop == DropInd || drop == DropInd2) && !option.IsFree) {
+        if (const Sprite* collar = option.Item ? option.Item->Icon : GetItemSprite(option.ItemID)) return collar;
+    }
+    return GetDropSprite(drop, index);
 }
 
 const Sprite* UIFormEntityEggSelect::GetItemSprite(const std::string& itemID) {
@@ -188,13 +198,15 @@ void UIFormEntityEggSelect::InitOptionDrop(const Drop& drop, EggLock lock, Callb
     for (const EggSelectOption& option : locks.GetOptions(lock)) {
         entries.push_back(NewDropOption(drop, option, entries.size()));
     }
+    if (entries.empty()) entries.push_back(NewDropOption(drop, GlobalSystem::String()._Text_UI_Egg_Random, 0));
     FillDrop(drop, std::move(entries), locks.GetIndex(lock), std::move(call));
 }
 
 void UIFormEntityEggSelect::OnOptionDrop(const Drop& drop, EggLock lock, int newValue) {
     const int oldValue = locks.GetIndex(lock);
-    if (isRefreshDrop || newValue == oldValue) return;
-    const EggSelectOption& option = locks.GetOptions(lock).at(newValue);
+    const EggLocks::Options& options = locks.GetOptions(lock);
+    if (isRefreshDrop || newValue < 0 || newValue == oldValue || newValue >= std::ssize(options)) return;
+    const EggSelectOption& option = options[newValue];
     if (option.IsFree) return SetLock(drop, lock, newValue);
     // The earlier choice stands until the player has agreed to the cost.
     SetDropValue(drop, oldValue);
@@ -253,6 +265,7 @@ void UIFormEntityEggSelect::RefreshVipInfo() {
     const GlobalConfigString& text = GlobalSystem::String();
     const EggService service = Service();
     if (!std::exchange(hasTextDDDefaultColor, true)) textDDDefaultColor = TextDD->Tint();
+    TextDD->SetRich(false);
     TextDD->SetTint(service.GetVipCostColor(textDDDefaultColor));
     TextDD->SetText(Format(text._Text_UI_Egg_DD, service.GetVipCostText()));
     TextTime->SetText(Format(text._Text_UI_Egg_Time, EggMembership::GetTimeInfo(service.GetVipHour())));

@@ -90,8 +90,9 @@ private:
     EggLocks locks{parents};
     int vipIndex = 0;
     bool isEntering = false;
-    bool isRefreshDrop = false;  // the panel itself is setting a drop-down
-    std::map<const engine::Dropdown*, std::vector<const Sprite*>> dropDefaultSprites;
+    bool isRefreshDrop = false;                    // the panel itself is setting a drop-down
+    std::vector<const Sprite*> genderDropSprites;  // random, male, female, as laid out
+    std::map<const engine::Dropdown*, const Sprite*> dropDefaultSprites;
     bool hasTextDDDefaultColor = false;
     Color textDDDefaultColor;
 };

@@ -142,12 +142,21 @@ void UIFormEntityEggSelectItem::ShowInfo(const std::string& name, const DataEnti
     TextName->SetText(name);
     TextEgg->SetText("蛋组：" + screens::GetEggName(species.TypeEgg()));
     InitGender(gender);
+    ShowIcon(icon);
+}
+
+void UIFormEntityEggSelectItem::ShowIcon(const Sprite* icon) {
     ImageIcon->SetSprite(icon);
+    ImageIcon->SetTint(icon ? Color::White() : Color::Clear());
 }
 
 void UIFormEntityEggSelectItem::InitGender(DataEntityGenderType type) {
-    const size_t index = ToInt(type);
-    ImageGen->SetSprite(index < SpriteGens.size() ? SpriteGens[index] : nullptr);
+    const int index = ToInt(type);
+    const Sprite* icon = index >= 0 && index < std::ssize(SpriteGens) ? SpriteGens[index] : nullptr;
+    if (!icon) return RecycleGender();
+    ImageGen->GetNode().SetActive(true);
+    ImageGen->SetSprite(icon);
+    ImageGen->SetTint(Color::White());
 }
 
 void UIFormEntityEggSelectItem::ShowSkills(const Ids& skillIDs, bool isInherit) {
@@ -169,7 +178,7 @@ void UIFormEntityEggSelectItem::Recycle() {
     TextEgg->SetText("");
     InitButton(nullptr, false, false);
     Mathu::SetActive(ButtonCancel, false);
-    ImageIcon->SetSprite(nullptr);
+    ShowIcon(nullptr);
     RecycleGender();
     RecycleInds();
     RecycleSkills();
@@ -179,6 +188,8 @@ void UIFormEntityEggSelectItem::Recycle() {
 
 void UIFormEntityEggSelectItem::RecycleGender() {
     ImageGen->SetSprite(nullptr);
+    ImageGen->SetTint(Color::Clear());
+    ImageGen->GetNode().SetActive(false);
 }
 
 void UIFormEntityEggSelectItem::RecycleInds() {

@@ -44,6 +44,8 @@ private:
     static bool IsPreviewStar(const Ids& talentIDs);
 
     void ShowInfo(const std::string& name, const DataEntity& species, DataEntityGenderType gender, const Sprite* icon);
+    // Without a picture the image is see-through.
+    void ShowIcon(const Sprite* icon);
     void InitGender(DataEntityGenderType type);
     // Rows beyond the list show as unknown.
     void ShowSkills(const Ids& skillIDs, bool isInherit);

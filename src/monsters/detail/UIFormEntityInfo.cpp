@@ -175,6 +175,7 @@ void UIFormEntityInfo::OnStep(const SaveEntityPtr& monster) {
     anim.Kill();
     CloseStudySkilled();
     InitData(monster, false);
+    // On a row that this monster leaves empty, the skill chosen before would stay described, and be the one forgotten.
     if (const auto row = Select(); row && !row->Data()) OnSelectSkill(SkillItems.front());
 }
 

@@ -51,12 +51,10 @@ void UITipSelect::Init(const std::string& text, const std::vector<UISelectData>&
         button->OnClick.Add(option.Call);
         UISystem::AddCallSelect(Click(button));
     }
-    // Without any option the player would have no way out.
-    const bool canClose = isClose || options.empty();
-    if (canClose) UISystem::AddCallClose(Click(AddOption(LocalString::Get("关闭"))));
+    if (isClose) UISystem::AddCallClose(Click(AddOption(LocalString::Get("关闭"))));
 
     Mathu::AddButton(ButtonClose, {this, &UITipSelect::OnClose});
-    Mathu::SetActive(ButtonClose, canClose);
+    Mathu::SetActive(ButtonClose, isClose);
 }
 
 Ref<engine::Button> UITipSelect::AddOption(const std::string& label) {
