@@ -69,6 +69,19 @@ TEST_F(Parts, TheCardRefusesTheLastAndTheLockedAndAsksAboutTheRare) {
     EXPECT_EQ(PlayerSystem::GetItemNumber("橙嗒果"), 2);
 }
 
+TEST_F(Parts, TheCardShowsTheSPAsTheBattleCardDoes) {
+    const auto card = Show<UIPartEntity>(R"(<Include src="UI/Part/MonsterCard">
+        <Text name="TextSP" size="200 40"/>
+    </Include>)");
+    const auto text = card->GetNode().FindChild("TextSP")->Get<engine::Text>();
+    const SaveEntityPtr monster = AddMonster("毛毛虫");
+    for (const auto& [sp, shown] : {std::pair(29.9f, "29.9"), {30.0f, "30"}, {0.25f, "0.25"}}) {
+        monster->SPNow() = sp;
+        card->Init(monster, true);
+        EXPECT_EQ(text->GetText(), shown);
+    }
+}
+
 TEST_F(Parts, TheCardStepsThroughItsOwnListAndHasNoArrowsWithoutOne) {
     const SaveEntityList list{AddMonster("毛毛虫"), AddMonster("萝卜兔")};
     list[1]->AddTalentVal(5);
@@ -96,19 +109,6 @@ TEST_F(Parts, AnUnrecordedSpeciesKeepsItsNameToItselfButCanBeLookedAt) {
     Shot("LockedCard");
     game.Tap("UIPartEntity.ButtonLook");
     EXPECT_EQ(screens.opened.size(), 1u);
-}
-
-TEST_F(Parts, TheCardShowsTheSPAsTheBattleCardDoes) {
-    const auto card = Show<UIPartEntity>(R"(<Include src="UI/Part/MonsterCard">
-        <Text name="TextSP" size="200 40"/>
-    </Include>)");
-    const auto text = card->GetNode().FindChild("TextSP")->Get<engine::Text>();
-    const SaveEntityPtr monster = AddMonster("毛毛虫");
-    for (const auto& [sp, shown] : {std::pair(29.9f, "29.9"), {30.0f, "30"}, {0.25f, "0.25"}}) {
-        monster->SPNow() = sp;
-        card->Init(monster, true);
-        EXPECT_EQ(text->GetText(), shown);
-    }
 }
 
 TEST_F(Parts, TheStepperKeepsWithinItsRange) {
