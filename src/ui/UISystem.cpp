@@ -154,7 +154,17 @@ void UISystem::PushUITip(Ref<UITip> obj) {
 }
 
 void UISystem::InitUI(Ref<Node> MainTF, bool isPosition) {
-    LastFit = ScreenFit::Apply(*MainTF, CS()->CanvasTF, isPosition);
+    LastFit = ScreenFit::Measure();
+    LastFit.IsWiderThanReference() ? InitUIOfHeight(*MainTF) : InitUIOfWidth(*MainTF);
+    if (isPosition) MainTF->SetLocalPosition({0, 0});
+}
+
+void UISystem::InitUIOfHeight(Node& MainTF) {
+    LastFit.Scale(MainTF, CS()->CanvasTF, "竖屏缩放");
+}
+
+void UISystem::InitUIOfWidth(Node& MainTF) {
+    LastFit.Scale(MainTF, CS()->CanvasTF, "横屏缩放");
 }
 
 bool UISystem::IsOnUI() {

@@ -103,6 +103,9 @@ public:
 
     // Scales a panel so that the 1920 by 1080 reference fits the screen; `isPosition` also centres it.
     static void InitUI(Ref<Node> MainTF, bool isPosition);
+    // For a screen wider than the reference, and for any other; both scale alike and differ only in what they log.
+    static void InitUIOfHeight(Node& MainTF);
+    static void InitUIOfWidth(Node& MainTF);
     inline static ScreenFit LastFit;
 
     // Nothing registers itself, so an open form never holds back the player's movement.

@@ -69,6 +69,19 @@ TEST_F(Parts, TheCardRefusesTheLastAndTheLockedAndAsksAboutTheRare) {
     EXPECT_EQ(PlayerSystem::GetItemNumber("橙嗒果"), 2);
 }
 
+TEST_F(Parts, TheCardShowsTheSPAsTheBattleCardDoes) {
+    const auto card = Show<UIPartEntity>(R"(<Include src="UI/Part/MonsterCard">
+        <Text name="TextSP" size="200 40"/>
+    </Include>)");
+    const auto text = card->GetNode().FindChild("TextSP")->Get<engine::Text>();
+    const SaveEntityPtr monster = AddMonster("毛毛虫");
+    for (const auto& [sp, shown] : {std::pair(29.9f, "29.9"), {30.0f, "30"}, {0.25f, "0.25"}}) {
+        monster->SPNow() = sp;
+        card->Init(monster, true);
+        EXPECT_EQ(text->GetText(), shown);
+    }
+}
+
 TEST_F(Parts, TheCardStepsThroughItsOwnListAndHasNoArrowsWithoutOne) {
     const SaveEntityList list{AddMonster("毛毛虫"), AddMonster("萝卜兔")};
     list[1]->AddTalentVal(5);
@@ -136,16 +149,18 @@ TEST_F(Parts, ADamageNumberShowsItsSignAndReturnsToThePool) {
     EXPECT_EQ(UISystem::GetUITip<UITipHP>(), number);
 }
 
-TEST_F(Parts, ARestartedBurstStillEndsWhereItBegan) {
+TEST_F(Parts, ARestartedBurstGoesOnFromWhereThePieceHasGot) {
     const auto piece = Show<UIEffectDebris>(R"(<UIEffectDebris probability="1" velocitys="50 50, 90 90"/>)");
     const Vec2 home = piece->GetNode().Position();
     piece->OnStart(false);
     game.Wait(0.5f);
-    EXPECT_NE(piece->GetNode().Position(), home);
+    const Vec2 midway = piece->GetNode().Position();
+    EXPECT_NE(midway, home);
     piece->OnStart(true);
+    EXPECT_EQ(piece->GetNode().Position(), midway);
     game.Wait(1.9f);
     EXPECT_TRUE(piece->IsEnable);
     game.Wait(0.2f);
     EXPECT_FALSE(piece->GetNode().IsActive());
-    EXPECT_EQ(piece->GetNode().Position(), home);
+    EXPECT_EQ(piece->GetNode().Position(), midway);
 }

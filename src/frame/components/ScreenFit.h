@@ -10,9 +10,14 @@ struct ScreenFit {
     float cbA1 = 0, cbA2 = 0;  // reference over screen: width, height
     float cbB1 = 0, cbB2 = 0;  // screen over reference
 
+    // The ratios of the present screen.
+    static ScreenFit Measure();
+    bool IsWiderThanReference() const { return bz1 < bz2; }
     // Scales `panel` to fit, allowing for the scale of `canvas`; without a canvas the scale stays.
     // With `isPosition` the panel is also centred on its parent.
     static ScreenFit Apply(Node& panel, const Ref<Node>& canvas, bool isPosition);
+    // The scaling alone, logged after `heading`.
+    void Scale(Node& panel, const Ref<Node>& canvas, std::string_view heading) const;
 };
 
 class FunctionUIAutoSize : public engine::Component {

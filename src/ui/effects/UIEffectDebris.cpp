@@ -19,9 +19,10 @@ void UIEffectDebris::OnStarted() {
 void UIEffectDebris::OnStart(bool isReplay) {
     if (!IsOK() || (IsEnable && !isReplay)) return;
     Node& node = GetNode();
-    // Completing the last burst also ends it, which brings the piece home.
-    engine::Tween::KillAll(node, true);
     UIEffectBase::OnStart(isReplay);
+    // A replay goes on from where the piece has got to. The last burst is stopped rather than completed, since its
+    // completion would end it and bring the piece home first.
+    engine::Tween::KillAll(node);
     node.SetActive(true);
     point = node.Position();
 

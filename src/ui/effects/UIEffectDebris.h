@@ -8,7 +8,7 @@ class UIEffectDebris : public UIEffectBase {
 public:
     void Bind(engine::Binder& bind) override;
     void OnStarted() override;
-    // A running burst is restarted only with `isReplay`.
+    // A running burst is restarted only with `isReplay`, from where the piece is, which then becomes its home.
     void OnStart(bool isReplay) override;
     void OnEnd() override;
 

@@ -109,7 +109,7 @@ void UIPartEntity::Init(SaveEntityPtr monster, bool isRe) {
     slots::SetText(TextLevel, fmt::format("Lv{}", save->Level));
     slots::SetText(TextHP, "HP: " + hp);
     if (PartEntitySlider) PartEntitySlider->Init(hp, save->ProgHP());
-    slots::SetText(TextSP, fmt::to_string(std::floor(save->SPNow())));
+    slots::SetText(TextSP, fmt::format("{0}", save->SPNow()));
     slots::SetText(TextSPMax, std::to_string(save->SP));
 
     Mathu::AddButton(ButtonExit, {this, [this] { OnExit(); }});

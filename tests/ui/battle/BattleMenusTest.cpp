@@ -6,6 +6,7 @@
 #include "ui/battle/BattleScreenTest.h"
 #include "ui/battle/cards/UICombatEntityBuffItem.h"
 #include "ui/battle/cards/UICombatEntityItem.h"
+#include "ui/battle/menus/UIMenuItemControl.h"
 #include "ui/floating/UIFloatingDialogue.h"
 #include "ui/parts/UIPartImage.h"
 
@@ -202,6 +203,12 @@ TEST_P(BattleCrowd, FiveFoesCardsStayClearOfEachOtherTheSpeedButtonsAndTheFieldO
         TapText(tab);
         Shot(fmt::format("battle-crowd-{}", tab));
         EXPECT_EQ(UnreadableTexts(), std::vector<std::string>{}) << tab;
+    }
+    // The descriptions of three lines keep clear of their cards' edges.
+    for (const auto& item : Shown<UIOptionItemItem>()) {
+        const Rect card = item->GetNode().WorldRect(), info = item->GetNode().FindChild("TextInfo")->WorldRect();
+        EXPECT_GE(std::min(info.Min().x - card.Min().x, card.Max().x - info.Max().x), 10 * scale - 0.5f);
+        EXPECT_GE(std::min(info.Min().y - card.Min().y, card.Max().y - info.Max().y), 10 * scale - 0.5f);
     }
 
     // Each card turns to its buffs, and keeps who it is showing.

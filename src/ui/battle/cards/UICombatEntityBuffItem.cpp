@@ -4,6 +4,9 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "frame/helpers/Mathu.h"
+#include "ui/UISystem.h"
+#include "ui/battle/UIStateControl.h"
+#include "ui/battle/cards/UIMenuCombatControl.h"
 
 void UICombatEntityBuffItem::Bind(engine::Binder& bind) {
     bind("Image", Image);
@@ -12,10 +15,16 @@ void UICombatEntityBuffItem::Bind(engine::Binder& bind) {
     bind("TextName", TextName);
 }
 
-void UICombatEntityBuffItem::Init(const CombatBuffData& buff, const Sprite* icon) {
+void UICombatEntityBuffItem::Init(const CombatBuffData& buff) {
     TextName->SetText(buff.Key);
-    Image->SetSprite(icon);
+    // A buff without an icon of its own gets the first one.
+    const auto row = std::ranges::find(Datas(), buff.IDBuff(), &UICombatBuffData::ID);
+    Image->SetSprite(row != Datas().end() ? row->Icon : Datas().at(0).Icon);
     Refresh(buff);
+}
+
+const std::vector<UICombatBuffData>& UICombatEntityBuffItem::Datas() {
+    return UISystem::SC()->MCC()->BuffDatas;
 }
 
 void UICombatEntityBuffItem::ShowName(bool state) {

@@ -5,12 +5,15 @@
 #include "ui/Fwd.h"
 
 struct CombatBuffData;
+struct UICombatBuffData;
 
 class UICombatEntityBuffItem : public engine::Component {
 public:
     void Bind(engine::Binder& bind) override;
     // Sets all that it shows, since it passes from buff to buff as they come and go.
-    void Init(const CombatBuffData& buff, const Sprite* icon);
+    void Init(const CombatBuffData& buff);
+    // The buff icons of the battle screen now shown.
+    static const std::vector<UICombatBuffData>& Datas();
     void ShowName(bool state);
 
 private:

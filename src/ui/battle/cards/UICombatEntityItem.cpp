@@ -124,7 +124,7 @@ void UICombatEntityItem::RefreshBuff() {
         Mathu::SetActive(ItemBuffs[i], i < count);
         if (i >= count) continue;
         const CombatBuffData& buff = buffs->ListBuff[i];
-        ItemBuffs[i]->Init(buff, control->BuffIcon(buff.IDBuff()));
+        ItemBuffs[i]->Init(buff);
         ItemBuffs[i]->ShowName(!isCompact && count <= NamedBuffsMax - (isNarrow ? 1 : 0));
     }
 }

@@ -94,8 +94,3 @@ void UIMenuCombatControl::OrderShow(const SaveEntityList& Entitys, bool isPlayer
         pips[i]->SetTint(Colors.at(i >= Entitys.size() ? Vacant : Entitys[i]->IsDie() ? Dead : Alive));
     }
 }
-
-const Sprite* UIMenuCombatControl::BuffIcon(const std::string& id) const {
-    const auto row = std::ranges::find(BuffDatas, id, &UICombatBuffData::ID);
-    return row != BuffDatas.end() ? row->Icon : BuffDatas.at(0).Icon;
-}

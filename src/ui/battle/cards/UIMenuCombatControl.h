@@ -31,8 +31,7 @@ public:
     void OrderSetShow(int index, bool state);
     void OrderSetShow(bool state);
 
-    // A buff without an icon of its own gets the first one.
-    const Sprite* BuffIcon(const std::string& id) const;
+    std::vector<UICombatBuffData> BuffDatas;  // the buff icons of every card
 
 private:
     // The size of the foes' cards while there are no more than `Count` of them.
@@ -50,8 +49,7 @@ private:
     std::vector<Ref<UICombatEntityItem>> Pref;  // the player's card, and everyone else's
     std::vector<Ref<Node>> TFs;                 // the player's row of pips, and the opponent's
     std::vector<Ref<engine::Image>> ListHL1, ListHL2;
-    std::vector<Color> Colors;  // of a pip: alive, dead, no monster
-    std::vector<UICombatBuffData> BuffDatas;
+    std::vector<Color> Colors;        // of a pip: alive, dead, no monster
     std::vector<CardSize> CardSizes;  // ascending
 
     std::array<EntityPoolControl, 2> EPC;
