@@ -55,6 +55,17 @@ TEST_F(TeamCode, ABadFieldShowsItsTipAndOnlyABadSpeciesEndsTheReading) {
     EXPECT_EQ(partial->Talents, Texts{"100"});
 }
 
+TEST_F(TeamCode, ABadPieceKeepsWhatWasReadBeforeIt) {
+    tips.clear();
+    const SaveEntityList team = DecodeClass::GetCode("000,012ab1,1615ab010101,990000000007,400,001003ab1002,501;");
+    ASSERT_EQ(team.size(), 1u);
+    const SaveEntity& monster = *team[0];
+    EXPECT_EQ(std::tuple(monster.Level, monster.SP), std::tuple(12, 100));
+    EXPECT_EQ(std::tuple(monster.IndHP(), monster.IndAtt()), std::tuple(16, 15));
+    EXPECT_EQ(monster.Skills, (Texts{"火拳", "鼓劲"}));
+    EXPECT_EQ(tips, (Texts{"宠物等级、PP出错！", "宠物个体值出错！", "宠物技能出错！"}));
+}
+
 TEST_F(TeamCode, NoTextYieldsAMonsterThatCannotFight) {
     for (int run = MutationCount(500); run > 0; --run) {
         const std::string code = Mutated(Code, {",", ";", "-", "000", "999", "-99", " ", "妖", "102102102102"});
