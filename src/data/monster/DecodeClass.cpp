@@ -175,7 +175,7 @@ std::string DecodeClass::GetCode(const SaveEntityList& entitys) {
     return code;
 }
 
-SaveEntityList DecodeClass::GetCode(std::string_view code) {
+SaveEntityList DecodeClass::GetCode_2(std::string_view code) {
     SaveEntityList team;
     // A pasted code often brings a line break along.
     for (const std::string& entry : engine::Split(engine::Trim(code), ';')) {
