@@ -23,9 +23,10 @@ public:
     void Save() override { events += "Save "; }
     void Recycle() override { events += "Recycle "; }
     void VSMove() override { ++steps; }
+    void VSUpdate() override { ++frames; }
 
     std::string events;
-    int steps = 0;
+    int steps = 0, frames = 0;
 };
 
 class BareDirector : public SceneDirector {

@@ -18,6 +18,19 @@ TEST_F(Frame, TheSpeedSetsTheStepsToATickAndStoppingHaltsThem) {
     EXPECT_EQ(steps, 200);
 }
 
+TEST_F(Frame, EachSystemClassHasItsOwnSwitchAndTheGameSystemsGatesTheFrameEvents) {
+    int& frames = Recorder::Instance()->frames;
+    EXPECT_TRUE(GameSystem::IsControl() && TimeSystem::IsControl());
+    GameSystem::IsControl(false);
+    EXPECT_TRUE(GameSystem::IsQuiet() && TimeSystem::IsControl());
+    frames = 0;
+    Tick(3);
+    EXPECT_EQ(frames, 0);
+    GameSystem::IsControl(true);
+    Tick(3);
+    EXPECT_EQ(frames, 3);
+}
+
 TEST_F(Frame, PeriodicEventsFireAtOnceAndWaitsOnlyAfterTheirTime) {
     int halves = 0, waits = 0;
     TimeSystem::AddEvent(Count(halves), TimeEventType::TimeUnitState);
