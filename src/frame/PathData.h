@@ -48,10 +48,9 @@ struct PathData {
         static std::string GetPath(CombatFxType fx, Name name) { return GetPath(engine::EnumName(fx) + "/" + name); }
     };
 
-    struct _UI {
-        static std::string GetPath(Name name) { return "UI/" + name; }
-        static std::string GetSpritePath(Name name) { return GetPath("Sprite/" + name); }
-    };
+    // Forms are "UI/Form/" and tips "UI/Tip/" followed by their class name.
+    static std::string UI_GetPath(Name name) { return "UI/" + name; }
+    static std::string UI_GetSpritePath(Name name) { return UI_GetPath("Sprite/" + name); }
 
     struct _Audio {
         static std::string GetPath(Name name) { return "Audio/" + name; }

@@ -9,7 +9,7 @@ public:
     // Once per process, after all systems exist.
     virtual void Init() {}
     // A scene has started.
-    virtual void Inited() { isControl = true; }
+    virtual void Inited() {}
     // The player's side of the scene exists.
     virtual void InitComplete() {}
     virtual void VSUpdate() {}
@@ -20,16 +20,9 @@ public:
     // Each frame while game steps run.
     virtual void VSMoveUpdate() {}
     // A scene change begins.
-    virtual void Recycle() { isControl = false; }
+    virtual void Recycle() {}
     virtual void Save() {}
     virtual void RecyclePlayer() {}
-
-    // From Inited until Recycle.
-    bool IsControl() const { return isControl; }
-    bool IsQuiet() const { return !isControl; }
-
-private:
-    bool isControl = false;
 };
 
 // Subscribes the system that `current` answers at the time of each event.
@@ -44,10 +37,17 @@ public:
         SubscribeToLifecycle([]() -> Lifecycle* { return instance.Get(); });
     }
 
+    // Active from Inited until Recycle. The flag belongs to the class, so it outlives a replaced instance.
+    static bool IsControl() { return isControl; }
+    static void IsControl(bool value) { isControl = value; }
+    static bool IsQuiet() { return !isControl; }
+
     void OnCreated() override {
         if (instance) instance->DestroyComponent();
         instance = static_cast<T*>(this);
     }
+    void Inited() override { isControl = true; }
+    void Recycle() override { isControl = false; }
 
     virtual void OnDestory() {
         if (instance.Get() == this) instance = nullptr;
@@ -55,4 +55,5 @@ public:
 
 private:
     inline static Ref<T> instance;
+    inline static bool isControl = false;
 };

@@ -83,7 +83,7 @@ Ref<UIStateControl> UISystem::SC() {
 }
 
 Ref<Node> UISystem::GetUI(const std::string& name) {
-    const std::string path = PathData::_UI::GetPath(name);
+    const std::string path = PathData::UI_GetPath(name);
     const Ref<Node> obj = PoolSystem::GetObj(path);
     if (!obj) throw std::runtime_error("there is no template " + path);
     return obj;
@@ -99,16 +99,16 @@ Ref<Node> UISystem::Get(const std::string& assetName, UICSLayer layer) {
 
 std::shared_ptr<void> UISystem::ReadAheadForms(const std::vector<std::string>& names) {
     std::vector<std::string> paths;
-    for (const std::string& name : names) paths.push_back(PathData::_UI::GetPath(name));
+    for (const std::string& name : names) paths.push_back(PathData::UI_GetPath(name));
     return ResourceSystem::ReadAhead(std::move(paths));
 }
 
 void UISystem::PushUI(const std::string& name, Ref<Node> obj) {
-    PoolSystem::PushObj(PathData::_UI::GetPath(name), obj);
+    PoolSystem::PushObj(PathData::UI_GetPath(name), obj);
 }
 
 const Sprite* UISystem::GetUISprite(const std::string& path) {
-    return PoolSystem::GetSprite(PathData::_UI::GetSpritePath(path));
+    return PoolSystem::GetSprite(PathData::UI_GetSpritePath(path));
 }
 
 void UISystem::SetLayer(Ref<Node> obj, UICSLayer layer) {

@@ -4,6 +4,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Sdl.h"
+#include "engine/platform/WindowEvents.h"
 #include "engine/resources/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
@@ -222,11 +224,11 @@ TEST_F(Widgets, AFieldEditsByCharactersAndKeepsTheKeyboardToItself) {
     Input::TypeText("葫芦寻妖");
     Chord({Key::Left});
     Chord({Key::Backspace});
-    Chord({Key::Shift, Key::Home});
-    Chord({Key::Control, Key::X});
+    Chord({Key::RightShift, Key::Home});
+    Chord({Key::LeftControl, Key::X});
     EXPECT_EQ(Platform::Clipboard(), "葫芦");
     Chord({Key::End});
-    for (int i = 0; i < 3; ++i) Chord({Key::Control, Key::V});
+    for (int i = 0; i < 3; ++i) Chord({Key::RightControl, Key::V});
     EXPECT_EQ(field->GetText(), "妖葫芦葫芦");
 
     Chord({Key::Escape});
@@ -235,6 +237,22 @@ TEST_F(Widgets, AFieldEditsByCharactersAndKeepsTheKeyboardToItself) {
     Chord({Key::Escape});
     application.Step(0.01f);
     EXPECT_TRUE(Input::WasPressed(Key::Escape));
+}
+
+TEST_F(Widgets, TheWindowTellsTheLeftModifierKeysFromTheRightOnes) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    for (const SDL_Keycode code : {SDLK_LSHIFT, SDLK_RCTRL}) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = code;
+        SDL_PushEvent(&event);
+    }
+    DeliverWindowEvents({1, 1});
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    EXPECT_TRUE(Input::IsHeld(Key::LeftShift) && Input::IsHeld(Key::RightControl));
+    EXPECT_FALSE(Input::IsHeld(Key::RightShift) || Input::IsHeld(Key::LeftControl));
+    EXPECT_TRUE(Input::IsShiftHeld() && Input::IsControlHeld());
 }
 
 }  // namespace

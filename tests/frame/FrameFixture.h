@@ -23,9 +23,10 @@ public:
     void Save() override { events += "Save "; }
     void Recycle() override { events += "Recycle "; }
     void VSMove() override { ++steps; }
+    void VSUpdate() override { ++frames; }
 
     std::string events;
-    int steps = 0;
+    int steps = 0, frames = 0;
 };
 
 class BareDirector : public SceneDirector {
@@ -62,6 +63,7 @@ protected:
     }
     Settings PlayerSettings() const override { return settings; }
     void RequestSave() override { Recorder::Instance()->events += "write "; }
+    void ShowInfoTip(const std::string& info) override { infoTips.push_back(info); }
 
     void Tick(int count) {
         while (count-- > 0) world.Step(0.02f);
@@ -71,6 +73,7 @@ protected:
     }
 
     Settings settings;
+    std::vector<std::string> infoTips;
     TempFolder assets;
     engine::World world;
 };

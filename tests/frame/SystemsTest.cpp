@@ -1,7 +1,9 @@
 #include "FrameFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Screen.h"
+#include "engine/widgets/Button.h"
 #include "frame/components/Functions.h"
+#include "frame/components/SceneLoopControl.h"
 #include "frame/components/ScreenFit.h"
 
 TEST_F(Frame, TheSpeedSetsTheStepsToATickAndStoppingHaltsThem) {
@@ -16,6 +18,19 @@ TEST_F(Frame, TheSpeedSetsTheStepsToATickAndStoppingHaltsThem) {
     GameSystem::StopGame();
     Tick(50);
     EXPECT_EQ(steps, 200);
+}
+
+TEST_F(Frame, EachSystemClassHasItsOwnSwitchAndTheGameSystemsGatesTheFrameEvents) {
+    int& frames = Recorder::Instance()->frames;
+    EXPECT_TRUE(GameSystem::IsControl() && TimeSystem::IsControl());
+    GameSystem::IsControl(false);
+    EXPECT_TRUE(GameSystem::IsQuiet() && TimeSystem::IsControl());
+    frames = 0;
+    Tick(3);
+    EXPECT_EQ(frames, 0);
+    GameSystem::IsControl(true);
+    Tick(3);
+    EXPECT_EQ(frames, 3);
 }
 
 TEST_F(Frame, PeriodicEventsFireAtOnceAndWaitsOnlyAfterTheirTime) {
@@ -133,6 +148,57 @@ TEST_F(Frame, APooledEffectReturnsAfterItsTimeAndItsFlightOnlyWhileItActs) {
     effect->StartEvent(0.2f);
     Tick(50);
     EXPECT_TRUE(effect->GetNode().IsActive());
+}
+
+TEST_F(Frame, AStarterFiresAtItsMomentAndATipOpensOnItsButtonWhileItActs) {
+    engine::Templates::Register<FunctionStart, FunctionTip, engine::Button>();
+    const Ref<Node> root = engine::Templates::InstantiateText(R"(
+        <Node>
+          <Node name="Early" active="false"/>
+          <Node name="Late" active="false"/>
+          <Node name="Tapped" active="false"/>
+          <FunctionStart name="AtCreation" EasyEvent="Early.Show"/>
+          <FunctionStart name="AfterStart" Type="Started" DelayTime="0.5" EasyEvent="Late.Show"/>
+          <FunctionTip name="Help" Info="先选一只妖怪" EasyEvent="Tapped.Show"><Button name="button"/></FunctionTip>
+        </Node>)");
+    const auto shown = [&root](std::string_view name) { return root->FindChild(name)->IsActive(); };
+    EXPECT_TRUE(shown("Early"));
+    Tick(24);
+    EXPECT_FALSE(shown("Late"));
+    Tick(2);
+    EXPECT_TRUE(shown("Late"));
+
+    const Ref<FunctionTip> tip = root->FindChild("Help")->Get<FunctionTip>();
+    const auto tap = [&root] { root->FindChild("button")->Get<engine::Button>()->OnClick.Invoke(); };
+    tip->IsControl = false;
+    tap();
+    EXPECT_TRUE(infoTips.empty() && !shown("Tapped"));
+    tip->IsControl = true;
+    tap();
+    EXPECT_EQ(infoTips, std::vector<std::string>{"先选一只妖怪"});
+    EXPECT_TRUE(shown("Tapped"));
+}
+
+TEST_F(Frame, AScrolledLayerThatPassesTheEndComesRoundKeepingItsOvershoot) {
+    engine::Templates::Register<SceneLoopControl>();
+    const Ref<Node> root = engine::Templates::InstantiateText(R"(
+        <SceneLoopControl>
+          <Node name="Start" pos="12 0"/>
+          <Node name="End" pos="-12 0"/>
+          <Node name="Maps" pos="-11.9 3" rotation="180"/>
+          <Node name="Other" pos="0 -2"/>
+        </SceneLoopControl>)");
+    const Ref<Node> map = root->FindChild("Maps"), other = root->FindChild("Other");
+    // 2 units a second along each layer's own x axis, which points left on the turned one.
+    Tick(2);
+    EXPECT_NEAR(map->Position().x, -11.98f, 1e-4f);
+    Tick(1);
+    EXPECT_NEAR(map->Position().x, 11.98f, 1e-4f);
+    EXPECT_NEAR(map->Position().y, 3, 1e-4f);
+    EXPECT_NEAR(other->Position().x, 0.12f, 1e-4f);
+    GameSystem::StopGame();
+    Tick(5);
+    EXPECT_NEAR(other->Position().x, 0.12f, 1e-4f);
 }
 
 TEST_F(Frame, TheReferenceScreenFitsTheNarrowerWayAndIsCentred) {

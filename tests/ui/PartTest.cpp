@@ -115,7 +115,10 @@ TEST_F(Parts, TheStepperKeepsWithinItsRange) {
     const auto stepper = Show<UIPartNumber>(R"(<Stepper Value="96"/>)");
     game.Tap("UIPartNumber.Buttons[1]");
     EXPECT_EQ(stepper->Value, 97);
-    engine::Input::Press(engine::Key::Control);
+    engine::Input::Press(engine::Key::RightControl);
+    game.Tap("UIPartNumber.Buttons[1]");
+    EXPECT_EQ(stepper->Value, 98) << "only the left Control key steps by ten";
+    engine::Input::Press(engine::Key::LeftControl);
     game.Tap("UIPartNumber.Buttons[1]");
     EXPECT_EQ(stepper->Value, 99);
     game.Tap("UIPartNumber.Buttons[0]");

@@ -25,7 +25,7 @@ void CheckBuffIcons(const Report& at) {
     std::vector<std::string> icons = config.Dict_Entity_BuffMax.Keys();
     for (const std::string& key : config.List_Buff_ID) icons.insert(icons.end(), {key, key + "+", key + "-"});
     for (const std::string& icon : icons)
-        at.RequirePicture(Resources::FindSprite(PathData::_UI::GetSpritePath("Buff/" + icon)), "the buff " + icon);
+        at.RequirePicture(Resources::FindSprite(PathData::UI_GetSpritePath("Buff/" + icon)), "the buff " + icon);
 }
 
 void CheckSounds(const Report& at) {

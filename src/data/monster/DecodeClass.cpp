@@ -12,7 +12,11 @@ enum Field { Species, LevelAndSP, Individuals, Efforts, Talents, Skills, MainTal
 constexpr int Width = 3, StatWidth = 2;
 constexpr int FallbackSP = 100;
 
-using Numbers = std::vector<int>;
+// The numbers of a field up to its first bad piece; `whole` when there was none and the field was there.
+struct Numbers {
+    std::vector<int> values;
+    bool whole = false;
+};
 
 void Log(const std::string& info) {
     DataScreens::Get().GetTip(info);
@@ -66,47 +70,50 @@ std::optional<int> GetNumber(std::string_view text) {
     return number && *number >= 0 ? number : std::nullopt;
 }
 
-// The consecutive numbers of one width in a field; none if it is missing or any of them is bad.
-std::optional<Numbers> GetInt(const std::vector<std::string>& fields, Field field, int lenght) {
-    if (field >= std::ssize(fields)) return std::nullopt;
+// The consecutive numbers of one width in a field, a shorter rest dropped. Reading stops at the first bad piece.
+Numbers GetInt(const std::vector<std::string>& fields, Field field, int lenght) {
     Numbers numbers;
+    if (field >= std::ssize(fields)) return numbers;
     for (const std::string& piece : Mathc::Substring(fields[field], lenght)) {
         const std::optional<int> number = GetNumber(piece);
-        if (!number) return std::nullopt;
-        numbers.push_back(*number);
+        if (!number) return numbers;
+        numbers.values.push_back(*number);
     }
+    numbers.whole = true;
     return numbers;
 }
 
-SaveEntityPtr Create(const std::string& species, const std::optional<Numbers>& numbers) {
-    const int level = numbers && !numbers->empty() ? numbers->front() : 1;
-    const bool hasSP = numbers && numbers->size() > 1 && (*numbers)[1] > 0;
+// A level read before a bad piece stays. A monster without SP could never cast, so SP 0 counts as bad too.
+SaveEntityPtr Create(const std::string& species, const Numbers& numbers) {
+    const std::vector<int>& values = numbers.values;
+    const int level = values.empty() ? 1 : values.front();
+    const bool hasSP = numbers.whole && values.size() > 1 && values[1] > 0;
     if (!hasSP) Log("宠物等级、PP出错！");
     SaveEntityPtr save = SaveEntity::New(species, level);
-    save->SP = hasSP ? (*numbers)[1] : FallbackSP;
+    save->SP = hasSP ? values[1] : FallbackSP;
     return save;
 }
 
-// Stores as many of the six as there are.
-bool SetStats(SaveEntity& save, const std::optional<Numbers>& numbers, void (SaveEntity::*set)(DataEntityType, int)) {
-    if (!numbers) return false;
-    const size_t count = std::min(numbers->size(), EntityStats.size());
-    for (size_t index = 0; index < count; ++index) (save.*set)(EntityStats[index], (*numbers)[index]);
-    return count == EntityStats.size();
+// Stores as many of the six as were read.
+bool SetStats(SaveEntity& save, const Numbers& numbers, void (SaveEntity::*set)(DataEntityType, int)) {
+    const size_t count = std::min(numbers.values.size(), EntityStats.size());
+    for (size_t index = 0; index < count; ++index) (save.*set)(EntityStats[index], numbers.values[index]);
+    return numbers.whole && count == EntityStats.size();
 }
 
-bool SetInd(SaveEntity& save, const std::optional<Numbers>& numbers) {
+bool SetInd(SaveEntity& save, const Numbers& numbers) {
     return SetStats(save, numbers, &SaveEntity::SetIndData);
 }
 
-bool SetStrive(SaveEntity& save, const std::optional<Numbers>& numbers) {
+bool SetStrive(SaveEntity& save, const Numbers& numbers) {
     return SetStats(save, numbers, &SaveEntity::SetStrive);
 }
 
-bool SetTalend(SaveEntity& save, const std::optional<Numbers>& numbers) {
-    if (!numbers) return false;
+// All or nothing: the rolled talents stay unless every piece is a talent.
+bool SetTalend(SaveEntity& save, const Numbers& numbers) {
+    if (!numbers.whole) return false;
     std::vector<std::string> talents;
-    for (const int number : *numbers) {
+    for (const int number : numbers.values) {
         if (!DataSystem::IsTalent(talents.emplace_back(std::to_string(number)))) return false;
     }
     save.Talents = std::move(talents);
@@ -114,14 +121,14 @@ bool SetTalend(SaveEntity& save, const std::optional<Numbers>& numbers) {
     return true;
 }
 
-bool SetSkill(SaveEntity& save, const std::optional<Numbers>& positions) {
-    if (!positions) return false;
+// The skills appended before a bad piece stay.
+bool SetSkill(SaveEntity& save, const Numbers& positions) {
     const auto& skills = DataSystem::DictSkill();
-    for (const int position : *positions) {
+    for (const int position : positions.values) {
         if (position >= skills.Count()) return false;
         save.Skills.push_back(skills.RowAt(position).first);
     }
-    return true;
+    return positions.whole;
 }
 
 // An unknown talent gives way to a rolled one.
@@ -168,7 +175,7 @@ std::string DecodeClass::GetCode(const SaveEntityList& entitys) {
     return code;
 }
 
-SaveEntityList DecodeClass::GetCode(std::string_view code) {
+SaveEntityList DecodeClass::GetCode_2(std::string_view code) {
     SaveEntityList team;
     // A pasted code often brings a line break along.
     for (const std::string& entry : engine::Split(engine::Trim(code), ';')) {

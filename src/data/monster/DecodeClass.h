@@ -11,8 +11,9 @@
 class DecodeClass {
 public:
     static std::string GetCode(const SaveEntityList& entitys);
-    // New monsters at full health. A bad field shows its tip and is skipped; a bad species ends the reading.
-    static SaveEntityList GetCode(std::string_view code);
+    // New monsters at full health. A bad field shows its tip and keeps what was read before its bad piece; a bad
+    // species ends the reading.
+    static SaveEntityList GetCode_2(std::string_view code);
 
     // Makes a text safe to put into a code, by turning the separators into their full-width forms.
     static std::string Replace(std::string_view text);

@@ -27,7 +27,7 @@ int NextFrameNumber() {
 }
 
 bool IsForTyping(Key key) {
-    return key < Key::Shift;
+    return key < Key::LeftShift;
 }
 
 }  // namespace
@@ -42,6 +42,14 @@ bool Input::WasPressed(Key key) {
 
 bool Input::WasReleased(Key key) {
     return StateOf(key).releasedFrame == Time::Frame();
+}
+
+bool Input::IsShiftHeld() {
+    return IsHeld(Key::LeftShift) || IsHeld(Key::RightShift);
+}
+
+bool Input::IsControlHeld() {
+    return IsHeld(Key::LeftControl) || IsHeld(Key::RightControl);
 }
 
 Vec2 Input::PointerPosition() {
@@ -62,7 +70,7 @@ void Input::MovePointer(Vec2 position) {
 void Input::Press(Key key) {
     if (key == Key::None) return;
     if (const Ref<InputField> field = InputField::Focused(); field && IsForTyping(key)) {
-        return Guarded([&] { field->OnKey(key, IsHeld(Key::Shift), IsHeld(Key::Control)); });
+        return Guarded([&] { field->OnKey(key, IsShiftHeld(), IsControlHeld()); });
     }
     if (std::exchange(StateOf(key).isHeld, true)) return;
     StateOf(key).pressedFrame = NextFrameNumber();

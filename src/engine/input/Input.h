@@ -13,7 +13,7 @@ namespace engine {
 BOOST_DEFINE_ENUM_CLASS(Key, None,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit1, Digit2, Digit3, Space, Return, Escape, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End,
-    Shift, Control, Alt, MouseLeft, MouseRight)
+    LeftShift, RightShift, LeftControl, RightControl, Alt, MouseLeft, MouseRight)
 // clang-format on
 
 class Input {
@@ -23,6 +23,9 @@ public:
     // In this frame.
     static bool WasPressed(Key key);
     static bool WasReleased(Key key);
+    // Either of the two keys.
+    static bool IsShiftHeld();
+    static bool IsControlHeld();
 
     // Screen pixels from the bottom left.
     static Vec2 PointerPosition();

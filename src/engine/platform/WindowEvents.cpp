@@ -12,10 +12,10 @@ namespace {
 Key KeyOf(SDL_Keycode code) {
     switch (code) {
         case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return Key::Shift;
-        case SDLK_LCTRL:
-        case SDLK_RCTRL: return Key::Control;
+        case SDLK_LSHIFT: return Key::LeftShift;
+        case SDLK_RSHIFT: return Key::RightShift;
+        case SDLK_LCTRL: return Key::LeftControl;
+        case SDLK_RCTRL: return Key::RightControl;
         case SDLK_LALT:
         case SDLK_RALT: return Key::Alt;
         default: break;

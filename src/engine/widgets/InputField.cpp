@@ -97,7 +97,7 @@ void InputField::OnPointerDown(Vec2 point) {
     Focus();
     // A number is nearly always replaced whole.
     if (isEntering && isInteger) return SelectAll();
-    MoveCaret(IndexAt(point), Input::IsHeld(Key::Shift));
+    MoveCaret(IndexAt(point), Input::IsShiftHeld());
 }
 
 bool InputField::OnWheel(Vec2 notches) {

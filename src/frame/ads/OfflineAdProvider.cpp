@@ -53,7 +53,7 @@ std::string OfflineAdProvider::Status(const std::string&) const {
 void OfflineAdProvider::Show(const std::string& placement) {
     if (!listener) throw std::logic_error("the advertisement provider has not been started");
     // Made before anything else changes, so that an interlude that cannot be shown leaves the game as it was.
-    const Ref<Node> shown = engine::Templates::Instantiate(PathData::_UI::GetPath("AdInterlude"), GetNode());
+    const Ref<Node> shown = engine::Templates::Instantiate(PathData::UI_GetPath("AdInterlude"), GetNode());
     if (!shown) throw std::runtime_error("there is no interlude to show");
     if (screen) {
         screen->Destroy();

@@ -16,8 +16,8 @@ struct InputData {
     Key F = Key::F;
     Key InUIEnter = Key::E;
     Key InUIExit = Key::Escape;
-    Key Shift = Key::Shift;
-    Key Ctrl = Key::Control;
+    Key Shift = Key::LeftShift;
+    Key Ctrl = Key::LeftControl;
     Key MakeLeft = Key::A;
     Key MakeRight = Key::D;
     Key MakeEnter = Key::Space;

@@ -44,7 +44,7 @@ void UIFormPvp::Init() {
     OnSelectLevel(PartSlider->Slider->Value());
 
     for (size_t side = 0; side < EPCs.size(); ++side) EPCs[side].Reset(PrefObjs.at(side));
-    GlobalCache::Pvp_TeamA = DecodeClass::GetCode(DecodeClass::GetCode(GlobalCache::Data().EntitysSelf()));
+    GlobalCache::Pvp_TeamA = DecodeClass::GetCode_2(DecodeClass::GetCode(GlobalCache::Data().EntitysSelf()));
     GlobalCache::Pvp_TeamB.clear();
     OrderPrew(GlobalCache::Pvp_TeamA, 0);
     OrderPrew(GlobalCache::Pvp_TeamB, 1);
@@ -71,12 +71,12 @@ void UIFormPvp::OnCreate() {
 }
 
 void UIFormPvp::OnSetA() {
-    GlobalCache::Pvp_TeamA = DecodeClass::GetCode(InputCode->GetText());
+    GlobalCache::Pvp_TeamA = DecodeClass::GetCode_2(InputCode->GetText());
     OrderPrew(GlobalCache::Pvp_TeamA, 0);
 }
 
 void UIFormPvp::OnSetB() {
-    GlobalCache::Pvp_TeamB = DecodeClass::GetCode(InputCode->GetText());
+    GlobalCache::Pvp_TeamB = DecodeClass::GetCode_2(InputCode->GetText());
     OrderPrew(GlobalCache::Pvp_TeamB, 1);
 }
 

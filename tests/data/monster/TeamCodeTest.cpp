@@ -10,7 +10,7 @@ const std::string Code =
     "002,012120,160102030405,990000000007,400101,001003,501;000,005050,010101010101,000000000000,,,0;";
 
 TEST_F(TeamCode, ReadsBackAsItWasWritten) {
-    const SaveEntityList team = DecodeClass::GetCode(Code + "\n");
+    const SaveEntityList team = DecodeClass::GetCode_2(Code + "\n");
     ASSERT_EQ(team.size(), 2u);
     SaveEntity& first = *team[0];
     EXPECT_EQ(std::tuple(first.ID, first.Level, first.SP), std::tuple("熊小子", 12, 120));
@@ -46,19 +46,30 @@ TEST_F(TeamCode, ABadFieldShowsItsTipAndOnlyABadSpeciesEndsTheReading) {
     };
     for (const auto& c : cases) {
         tips.clear();
-        EXPECT_EQ(DecodeClass::GetCode(c.code).size(), c.monsters) << c.code;
+        EXPECT_EQ(DecodeClass::GetCode_2(c.code).size(), c.monsters) << c.code;
         EXPECT_EQ(tips, c.tips) << c.code;
     }
-    const SaveEntityPtr partial = DecodeClass::GetCode("000,012" + stats + ",999,001999").at(0);
+    const SaveEntityPtr partial = DecodeClass::GetCode_2("000,012" + stats + ",999,001999").at(0);
     EXPECT_EQ(std::tuple(partial->Level, partial->SP), std::tuple(12, 100));
     EXPECT_EQ(partial->Skills, Texts{"火拳"});
     EXPECT_EQ(partial->Talents, Texts{"100"});
 }
 
+TEST_F(TeamCode, ABadPieceKeepsWhatWasReadBeforeIt) {
+    tips.clear();
+    const SaveEntityList team = DecodeClass::GetCode_2("000,012ab1,1615ab010101,990000000007,400,001003ab1002,501;");
+    ASSERT_EQ(team.size(), 1u);
+    const SaveEntity& monster = *team[0];
+    EXPECT_EQ(std::tuple(monster.Level, monster.SP), std::tuple(12, 100));
+    EXPECT_EQ(std::tuple(monster.IndHP(), monster.IndAtt()), std::tuple(16, 15));
+    EXPECT_EQ(monster.Skills, (Texts{"火拳", "鼓劲"}));
+    EXPECT_EQ(tips, (Texts{"宠物等级、PP出错！", "宠物个体值出错！", "宠物技能出错！"}));
+}
+
 TEST_F(TeamCode, NoTextYieldsAMonsterThatCannotFight) {
     for (int run = MutationCount(500); run > 0; --run) {
         const std::string code = Mutated(Code, {",", ";", "-", "000", "999", "-99", " ", "妖", "102102102102"});
-        for (const SaveEntityPtr& monster : DecodeClass::GetCode(code)) {
+        for (const SaveEntityPtr& monster : DecodeClass::GetCode_2(code)) {
             monster->Combat(true);
             ASSERT_TRUE(monster->HPNow > 0 && monster->HPNow == monster->HP() && monster->SP > 0) << code;
             ASSERT_TRUE(std::ranges::all_of(monster->Skills, DataSystem::IsSkill)) << code;
