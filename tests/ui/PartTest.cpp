@@ -1,4 +1,5 @@
 #include "FakeMonsterScreens.h"
+#include "ShowTemplate.h"
 #include "data/DataSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Templates.h"
@@ -14,15 +15,8 @@ namespace {
 
 class Parts : public GameFixture {
 protected:
-    template <class T>
-    static Ref<T> Show(std::string_view xml) {
-        const Ref<Node> node = engine::Templates::InstantiateText(xml);
-        UISystem::SetLayer(node, UICSLayer::LayerFloating);
-        return node->Get<T>();
-    }
-
     static Ref<UIPartEntity> ShowCard() {
-        return Show<UIPartEntity>(R"(<Include src="UI/Part/MonsterCard">
+        return ShowTemplate<UIPartEntity>(R"(<Include src="UI/Part/MonsterCard">
             <MainButton name="ButtonLook" text="查看" anchor="bottom-right" pos="-30 20" size="250 88"/>
             <PaperButton name="ButtonExit" text="放生" anchor="bottom-left" pos="30 20" size="250 88"/>
         </Include>)");
@@ -70,7 +64,7 @@ TEST_F(Parts, TheCardRefusesTheLastAndTheLockedAndAsksAboutTheRare) {
 }
 
 TEST_F(Parts, TheCardShowsTheSPAsTheBattleCardDoes) {
-    const auto card = Show<UIPartEntity>(R"(<Include src="UI/Part/MonsterCard">
+    const auto card = ShowTemplate<UIPartEntity>(R"(<Include src="UI/Part/MonsterCard">
         <Text name="TextSP" size="200 40"/>
     </Include>)");
     const auto text = card->GetNode().FindChild("TextSP")->Get<engine::Text>();
@@ -112,7 +106,7 @@ TEST_F(Parts, AnUnrecordedSpeciesKeepsItsNameToItselfButCanBeLookedAt) {
 }
 
 TEST_F(Parts, TheStepperKeepsWithinItsRange) {
-    const auto stepper = Show<UIPartNumber>(R"(<Stepper Value="96"/>)");
+    const auto stepper = ShowTemplate<UIPartNumber>(R"(<Stepper Value="96"/>)");
     game.Tap("UIPartNumber.Buttons[1]");
     EXPECT_EQ(stepper->Value, 97);
     engine::Input::Press(engine::Key::RightControl);
@@ -153,7 +147,7 @@ TEST_F(Parts, ADamageNumberShowsItsSignAndReturnsToThePool) {
 }
 
 TEST_F(Parts, ARestartedBurstGoesOnFromWhereThePieceHasGot) {
-    const auto piece = Show<UIEffectDebris>(R"(<UIEffectDebris probability="1" velocitys="50 50, 90 90"/>)");
+    const auto piece = ShowTemplate<UIEffectDebris>(R"(<UIEffectDebris probability="1" velocitys="50 50, 90 90"/>)");
     const Vec2 home = piece->GetNode().Position();
     piece->OnStart(false);
     game.Wait(0.5f);

@@ -1,3 +1,4 @@
+#include "ShowTemplate.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/widgets/Image.h"
@@ -18,13 +19,6 @@ namespace {
 class ValueWidgets : public GameFixture {
 protected:
     template <class T>
-    static Ref<T> Show(std::string_view xml) {
-        const Ref<Node> node = engine::Templates::InstantiateText(xml);
-        UISystem::SetLayer(node, UICSLayer::LayerFloating);
-        return node->Get<T>();
-    }
-
-    template <class T>
     static Ref<T> Part(const Ref<engine::Component>& widget, std::string_view name) {
         return widget->GetNode().FindChild(name)->Get<T>();
     }
@@ -41,7 +35,7 @@ void ExpectColor(Color shown, Color expected) {
 }  // namespace
 
 TEST_F(ValueWidgets, AGradualBarReadsItsGradientBackwardsAndItsTextForwards) {
-    const auto bar = Show<UIPartGradualSlider>(fmt::format(
+    const auto bar = ShowTemplate<UIPartGradualSlider>(fmt::format(
         R"(<UIPartGradualSlider Image="Bar/Fill" Slider="Bar" Text="Label" Gradients="0 #000000, 1 #ffffff">
             {}<Text name="Label" text="70%"/></UIPartGradualSlider>)",
         Bar));
@@ -54,7 +48,7 @@ TEST_F(ValueWidgets, AGradualBarReadsItsGradientBackwardsAndItsTextForwards) {
 }
 
 TEST_F(ValueWidgets, AContrastBarShowsHowFarTwoValuesLieApartAboutTheirMean) {
-    const auto bar = Show<UIPartGradualSlider>(fmt::format(
+    const auto bar = ShowTemplate<UIPartGradualSlider>(fmt::format(
         R"(<UIPartGradualSlider Image="Bar/Fill" Slider="Bar" Gradients="0 #000000, 1 #ffffff">{}</UIPartGradualSlider>)",
         Bar));
     const auto slider = Part<engine::Slider>(bar, "Bar");
@@ -73,7 +67,7 @@ TEST_F(ValueWidgets, AContrastBarShowsHowFarTwoValuesLieApartAboutTheirMean) {
 }
 
 TEST_F(ValueWidgets, ABarOfSeveralColoursTakesOneForEachEqualShare) {
-    const auto bar = Show<UIPartGradualSliderColorArray>(fmt::format(
+    const auto bar = ShowTemplate<UIPartGradualSliderColorArray>(fmt::format(
         R"(<UIPartGradualSliderColorArray Image="Bar/Fill" Slider="Bar" Gradients="0 #000000, 1 #ffffff"
             Colors="#ff0000 #00ff00 #0000ff #ffff00">{}</UIPartGradualSliderColorArray>)",
         Bar));
@@ -85,7 +79,7 @@ TEST_F(ValueWidgets, ABarOfSeveralColoursTakesOneForEachEqualShare) {
 }
 
 TEST_F(ValueWidgets, ASliderImageShowsThePictureOfTheHighestThresholdReached) {
-    const auto image = Show<UIPartSliderImage>(
+    const auto image = ShowTemplate<UIPartSliderImage>(
         R"(<UIPartSliderImage Image="." ColorFloats="0.2 0.5 0.5 0.8"
             Sprites="UI/Sprite/Icon/Sword UI/Sprite/Icon/Bag UI/Sprite/Icon/Book UI/Sprite/Icon/Help">
             <Image sprite="UI/Sprite/Icon/Party"/></UIPartSliderImage>)");
@@ -114,7 +108,7 @@ TEST_F(ValueWidgets, ARotationTurnsByItsShareOfAWholeTurn) {
         {R"(Rotation="180" RotationAxle="-1")", 0.5f, -90},
     };
     for (const auto& c : cases) {
-        const auto rotation = Show<UISliderRotation>(
+        const auto rotation = ShowTemplate<UISliderRotation>(
             fmt::format(R"(<UISliderRotation TF="Hand" {}><Node name="Hand"/></UISliderRotation>)", c.settings));
         rotation->OnInit(c.value);
         EXPECT_FLOAT_EQ(rotation->GetNode().FindChild("Hand")->LocalRotation(), c.degrees) << c.value;
@@ -122,7 +116,7 @@ TEST_F(ValueWidgets, ARotationTurnsByItsShareOfAWholeTurn) {
 }
 
 TEST_F(ValueWidgets, AButtonTakesTheSizeOfItsWordsAndItsPadding) {
-    const auto button = Show<UIPartAutoSizeButton>(
+    const auto button = ShowTemplate<UIPartAutoSizeButton>(
         R"(<UIPartAutoSizeButton buttonText="Label" padding="40 30" size="10 10">
             <Button/><Text name="Label" fontSize="36" text="去葫芦架看看"/></UIPartAutoSizeButton>)");
     game.Step();
@@ -132,7 +126,7 @@ TEST_F(ValueWidgets, AButtonTakesTheSizeOfItsWordsAndItsPadding) {
 }
 
 TEST_F(ValueWidgets, ABandDriftsRightTheSlowGroupLessAndWhatPassesTheEndComesInAtTheStart) {
-    const auto band = Show<UIEffectLoopCanvas>(
+    const auto band = ShowTemplate<UIEffectLoopCanvas>(
         R"(<UIEffectLoopCanvas Speed="100" CustomSpeed="0.5" Entitys="Near Far Last" CustomOther="Slow">
             <Node name="Start" pos="-300 0"/><Node name="End" pos="300 0"/>
             <Image name="Near" pos="-200 10"/><Image name="Far" pos="-200 -10"/><Image name="Last" pos="250 0"/>
@@ -149,7 +143,7 @@ TEST_F(ValueWidgets, ABandDriftsRightTheSlowGroupLessAndWhatPassesTheEndComesInA
 }
 
 TEST_F(ValueWidgets, ASleepReplaysItsClipAndRunsItsActionOnceEachTimeOneIsGiven) {
-    const auto sleep = Show<UIEffectSleep>(
+    const auto sleep = ShowTemplate<UIEffectSleep>(
         R"(<UIEffectSleep Anim="."><Animator autoplay="false">
             <clip name="Nap"><track alpha="0 1, 1 0.5"/><event time="0.5" send=".RunCall"/></clip>
         </Animator><CanvasGroup/></UIEffectSleep>)");
