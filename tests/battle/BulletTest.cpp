@@ -214,6 +214,16 @@ TEST_F(Bullets, TradeHitPointsWithWallsAtAnySpeed) {
     }
 }
 
+// Both walls lie within the bullet's second step; the farther one was put up first.
+TEST_F(Bullets, MeetTheNearerOfTwoWallsFirstWithinOneStep) {
+    EntityBase& foe = Dummy({10, 0});
+    const auto far = Obstacle(foe, "土墙", {7.5f, 0}), near = Obstacle(foe, "土墙", {5.5f, 0});
+    Fire("疾弹");
+    ASSERT_TRUE(RunOut());
+    EXPECT_EQ(near->HPNow, 70);
+    EXPECT_EQ(far->HPNow, 100);
+}
+
 TEST_F(Bullets, PassTheirOwnSidesWallsAndEveryTotem) {
     EntityBase& foe = Dummy({9, 0});
     const auto wall = Obstacle(shooter, "土墙", {3, 0}), totem = Obstacle(foe, "界碑", {6, 0});

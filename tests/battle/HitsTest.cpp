@@ -47,6 +47,17 @@ TEST_F(Hits, WallsTakeABlowFirst) {
     }
 }
 
+TEST_F(Hits, OfTwoWallsTheNearerTakesTheBlowFirst) {
+    EntityBase& mine = Field();
+    EntityBase& foe = Dummy({1.5f, 0});
+    const auto far = CombatSystem::OrderSpawn(foe, Skill("立薄板"), "石板", {1, 0});
+    const auto near = CombatSystem::OrderSpawn(foe, Skill("立薄板"), "土墙", {0.75f, 0});
+    CombatSystem::OrderHurt(mine, Skill("拳"), foe);
+    EXPECT_LE(near->HPNow, 0);
+    EXPECT_LT(far->HPNow, 3000);
+    EXPECT_EQ(Lost(foe), 0);
+}
+
 TEST_F(Hits, AnAreaSparesFriendsAndReachesAtMostTenBodies) {
     EntityBase& mine = Field();
     SaveEntityList foes(11);

@@ -11,6 +11,7 @@ class CombatFxBullet;
 class EntitySpawn;
 
 namespace engine {
+struct CastHit;
 class Collider;
 class SpriteRenderer;
 }  // namespace engine
@@ -114,6 +115,7 @@ private:
     void OrderExp(const SaveEntityPtr& defeated) const;
     void OrderSpawnOnce(Vec2 point);
 
+    static void SortSpawnHits(std::vector<engine::CastHit>& hits);
     bool CanTouchSpawn() const;
     float GetSpawnCastRadius() const;
     bool TryTouchSpawnBetween(Vec2 start, Vec2 end);
