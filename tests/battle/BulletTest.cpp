@@ -161,6 +161,29 @@ TEST_F(Bullets, ALobArcsToItsPointAndLeavesItsSpawnWhereItEnds) {
     EXPECT_NEAR(SpawnSystem::GetSpawns().at(1)->Position().x, 3.8f, 0.4f);
 }
 
+TEST_F(Bullets, KeepTheirHeadingWithinOneTurn) {
+    const struct { float heading, kept; } launches[] = {{-90, 270}, {450, 90}, {360, 0}, {-720, 0}, {-1e-6f, 0}};
+    for (const auto& launch : launches) {
+        const auto bullet = Fire("直弹", {}, launch.heading);
+        EXPECT_FLOAT_EQ(bullet->GetNode().Rotation(), launch.kept) << launch.heading;
+        bullet->Recycle();
+    }
+
+    // A homing shot turns clockwise through 0 on its way down to its foe; a lob heads down as it falls.
+    for (const char* skill : {"追魂弹", "抛弹"}) {
+        const auto bullet = Fire(skill, Dummy({4, -4}), 10);
+        float lowest = 360, highest = 0;
+        while (bullet->IsControl) {
+            battle->Step();
+            lowest = std::min(lowest, bullet->GetNode().Rotation());
+            highest = std::max(highest, bullet->GetNode().Rotation());
+        }
+        EXPECT_GE(lowest, 0) << skill;
+        EXPECT_GT(highest, 270) << skill;
+        EXPECT_LT(highest, 360) << skill;
+    }
+}
+
 TEST_F(Bullets, ALobAtItsOwnStartStillEnds) {
     CombatSystem::OrderAttack(shooter, Skill("抛弹"), {}, {0, 0}, {0, 0}, 0);
     Run(0.1f);
@@ -212,6 +235,16 @@ TEST_F(Bullets, TradeHitPointsWithWallsAtAnySpeed) {
         obstacle->Recycle();
         foe.OrderExit();
     }
+}
+
+// Both walls lie within the bullet's second step; the farther one was put up first.
+TEST_F(Bullets, MeetTheNearerOfTwoWallsFirstWithinOneStep) {
+    EntityBase& foe = Dummy({10, 0});
+    const auto far = Obstacle(foe, "土墙", {7.5f, 0}), near = Obstacle(foe, "土墙", {5.5f, 0});
+    Fire("疾弹");
+    ASSERT_TRUE(RunOut());
+    EXPECT_EQ(near->HPNow, 70);
+    EXPECT_EQ(far->HPNow, 100);
 }
 
 TEST_F(Bullets, PassTheirOwnSidesWallsAndEveryTotem) {

@@ -1,4 +1,5 @@
 #include "battle/BattleTest.h"
+#include "battle/bullets/BulletSystem.h"
 #include "battle/combat/WayFindSystem.h"
 #include "battle/spawns/SpawnSystem.h"
 
@@ -45,6 +46,17 @@ TEST_F(Hits, WallsTakeABlowFirst) {
         EXPECT_EQ(wall->HPNow < before, c.isWallHurt);
         EXPECT_EQ(Lost(foe) > 0, c.isFoeHurt);
     }
+}
+
+TEST_F(Hits, OfTwoWallsTheNearerTakesTheBlowFirst) {
+    EntityBase& mine = Field();
+    EntityBase& foe = Dummy({1.5f, 0});
+    const auto far = CombatSystem::OrderSpawn(foe, Skill("立薄板"), "石板", {1, 0});
+    const auto near = CombatSystem::OrderSpawn(foe, Skill("立薄板"), "土墙", {0.75f, 0});
+    CombatSystem::OrderHurt(mine, Skill("拳"), foe);
+    EXPECT_LE(near->HPNow, 0);
+    EXPECT_LT(far->HPNow, 3000);
+    EXPECT_EQ(Lost(foe), 0);
 }
 
 TEST_F(Hits, AnAreaSparesFriendsAndReachesAtMostTenBodies) {
@@ -180,6 +192,37 @@ TEST_F(Hits, APlanScattersOnceWithinItsRadiusAndTheField) {
     Dummy({2, 0});
     Vec2 aim{0};
     EXPECT_FALSE(plan.TryGetBaseTargetPoint(aim)) << "the body's next monster is not its target";
+}
+
+// The target lies on the field's lower edge, so about half the strays fall off the field: each is drawn once and comes
+// down on the edge.
+TEST_F(Hits, AnUnplannedShotThatStraysOffTheFieldLandsOnItsEdge) {
+    for (const char* skill : {"散点", "散抛"}) {
+        SCOPED_TRACE(skill);
+        Restart();
+        EntityBase& mine = Pin(Field());
+        const float edge = WayFindSystem::CombatRect().y;
+        mine.OrderSetPosition({0, edge});
+        EntityBase& foe = Pin(Dummy({8, edge}));
+        for (int shot = 0; shot < 40; ++shot) {
+            if (Skill(skill).TypeCreate() == DataSkillCreateType::Point) {
+                CombatSystem::OrderPointAttack(mine, Skill(skill), foe, nullptr);
+            } else {
+                CombatSystem::OrderAttack(mine, Skill(skill), foe, nullptr);
+            }
+        }
+        ASSERT_TRUE(RunUntil([] { return BulletSystem::BulletCount() == 0; }));
+
+        const auto& landings = SpawnSystem::GetSpawns();
+        ASSERT_EQ(landings.size(), 40u);
+        int onEdge = 0;
+        for (const auto& landing : landings) {
+            EXPECT_LE(glm::distance(landing->Position(), Vec2(4, edge)), 2.001f);
+            EXPECT_GE(landing->Position().y, edge);
+            onEdge += landing->Position().y == edge;
+        }
+        EXPECT_GT(onEdge, 10);
+    }
 }
 
 TEST_F(Hits, APointSkillMissesBeyondItsRangeButStillPlacesASpawn) {

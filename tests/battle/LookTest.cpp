@@ -1,5 +1,6 @@
 #include "battle/BattleTest.h"
 #include "battle/bullets/BulletSystem.h"
+#include "battle/effects/EntityAttackLine.h"
 #include "battle/effects/EntityFx.h"
 #include "battle/effects/SkillLook.h"
 #include "battle/previews/EntityPointSkillWarning.h"
@@ -161,6 +162,55 @@ TEST_F(Look, AModelsOrbitingPartWearsTheStarLookAndWidensForABoss) {
     EXPECT_FALSE(model->FindChild("Plain")->IsActive());
     EXPECT_TRUE(model->FindChild("Star")->IsActive());
     EXPECT_FLOAT_EQ(orbit->GetNode().LocalPosition().x, 5.2f);
+}
+
+TEST_F(Look, AModelsSwingingPartSwingsOutAndBackOnceACycleAndGrowsForABoss) {
+    const SaveEntityPtr rare = Plain();
+    rare->SetTalents({"400", "401"});
+    Field();
+    const Ref<Node> model = engine::Templates::InstantiateText(R"(
+        <Node>
+          <EntityFxBD name="Tail" ModTF="." Mods="Plain Star" swingAngle="12" cycleTime="2">
+            <Node name="Plain"/><Node name="Star"/>
+          </EntityFxBD>
+        </Node>)");
+    const auto swing = model->GetInChildren<EntityFxBD>();
+    swing->Init(Dummy({5, 0}, rare));
+    EXPECT_FALSE(model->FindChild("Plain")->IsActive());
+    EXPECT_TRUE(model->FindChild("Star")->IsActive());
+    EXPECT_FLOAT_EQ(swing->GetNode().LocalScale().x, 1.3f);
+
+    std::vector<float> angles;
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+        battle->Step();
+        swing->VSUpdate();
+        angles.push_back(swing->GetNode().LocalRotation());
+    }
+    EXPECT_GE(std::ranges::min(angles), 0) << "never to the other side";
+    EXPECT_NEAR(angles[60 / 2 - 1], 12 * std::sin(engine::Pi / 4), 0.01f);
+    EXPECT_NEAR(angles[60 - 1], 12, 0.01f);
+    EXPECT_NEAR(angles.back(), 0, 0.01f);
+}
+
+TEST_F(Look, AnAttackLineRunsAheadOfItsWeaponOrBetweenTwoPointsUntilPutAway) {
+    const Ref<Node> rig = engine::Templates::InstantiateText(R"(
+        <Node>
+          <Node name="Weapon" pos="1 2" rotation="90"/>
+          <EntityAttackLine name="Sight" line="Line"><LineRenderer name="Line" enabled="false"/></EntityAttackLine>
+        </Node>)");
+    const auto sight = rig->GetInChildren<EntityAttackLine>();
+    const auto line = rig->GetInChildren<engine::LineRenderer>(engine::Hidden::Include);
+    sight->Refresh(*rig->FindChild("Weapon"));
+    EXPECT_TRUE(line->IsEnabled());
+    ASSERT_EQ(line->Points().size(), 2u);
+    EXPECT_EQ(line->Points()[0], Vec2(1, 2));
+    EXPECT_NEAR(line->Points()[1].x, 1, 1e-4f);
+    EXPECT_NEAR(line->Points()[1].y, 22, 1e-4f);
+
+    sight->Refresh({-3, 0}, {4, 5});
+    EXPECT_EQ(line->Points(), (std::vector<Vec2>{{-3, 0}, {4, 5}}));
+    sight->Recycle();
+    EXPECT_FALSE(line->IsEnabled());
 }
 
 }  // namespace

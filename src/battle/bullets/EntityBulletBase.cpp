@@ -73,8 +73,8 @@ int EntityBulletBase::GetBulletHP() const {
 
 void EntityBulletBase::SetPositionAndRotation(Vec2 position, float rotation) {
     moveEnd = position;
-    rotateEnd = rotation;
-    moveDirection = GetDirection(rotation);
+    TurnTo(rotation);
+    moveDirection = GetDirection(rotateEnd);
     Place();
     if (IsFollow) InitFollow();
 }
@@ -135,7 +135,7 @@ void EntityBulletBase::VSMoveBullet() {
     if (Guided() > 0 && IsEnemy()) {
         const float aim = Mathc::GetRotation2D(moveEnd, enemy.Body()->PointMove);
         const float turn = engine::DeltaAngle(rotateEnd, aim), mostTurn = Guided() * Step;
-        rotateEnd = std::abs(turn) < mostTurn ? aim : rotateEnd + std::copysign(mostTurn, turn);
+        TurnTo(std::abs(turn) < mostTurn ? aim : rotateEnd + std::copysign(mostTurn, turn));
         moveDirection = GetDirection(rotateEnd);
     }
     moveEnd += moveDirection * speedNowValue;
@@ -234,5 +234,7 @@ void EntityBulletBase::Recycle() {
     BulletSystem::PushBullet(GetNode(), *Skill);
     entity = enemy = nullptr;
     VFXFollow = nullptr;
+    speedNow = speedNowValue = timerSkill = boomDelayTimer = 0;
     hpBullet = 0;
+    isBoomDelay = false;
 }

@@ -11,6 +11,7 @@ class CombatFxBullet;
 class EntitySpawn;
 
 namespace engine {
+struct CastHit;
 class Collider;
 class SpriteRenderer;
 }  // namespace engine
@@ -77,13 +78,14 @@ protected:
     void OrderStepTimerOver();
     // Shows the bullet where its flight has brought it.
     void Place();
+    void TurnTo(float degrees) { rotateEnd = engine::Angle360(degrees); }
 
     const DataSkill* Skill = nullptr;
     const DataCacheSkill* SkillCache = nullptr;
     Fighter enemy;
     Vec2 pointTarget{0};
     Vec2 moveEnd{0};
-    float rotateEnd = 0;
+    float rotateEnd = 0;      // degrees, in [0, 360)
     float StepTimer = 0;      // distance left
     float speedNowValue = 0;  // distance of the last step
 
@@ -114,6 +116,7 @@ private:
     void OrderExp(const SaveEntityPtr& defeated) const;
     void OrderSpawnOnce(Vec2 point);
 
+    static void SortSpawnHits(std::vector<engine::CastHit>& hits);
     bool CanTouchSpawn() const;
     float GetSpawnCastRadius() const;
     bool TryTouchSpawnBetween(Vec2 start, Vec2 end);

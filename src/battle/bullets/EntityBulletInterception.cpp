@@ -36,6 +36,11 @@ private:
     size_t touchCount = 0;
 };
 
+// Nearest first; of those equally near, the one enabled first.
+void EntityBulletBase::SortSpawnHits(std::vector<engine::CastHit>& hits) {
+    std::ranges::stable_sort(hits, {}, &engine::CastHit::distance);
+}
+
 // Most of the time nothing stands on the field, and a swarm of bullets then asks the physics nothing.
 bool EntityBulletBase::CanTouchSpawn() const {
     return IsControl && collider2d && collider2d->IsEnabled() && SpawnSystem::SpawnCount() > 0;
@@ -62,8 +67,9 @@ bool EntityBulletBase::TryTouchSpawnBetween(Vec2 start, Vec2 end) {
 
 bool EntityBulletBase::TryTouchSpawnAlong(Vec2 start, Vec2 end) {
     if (!CanTouchSpawn()) return false;
-    const auto hits =
+    auto hits =
         Physics::CircleCast(start, GetSpawnCastRadius(), end - start, glm::distance(start, end), SpawnLayerMask);
+    SortSpawnHits(hits);
     SpawnTouchCache met;
     bool touched = false;
     for (const engine::CastHit& hit : Seen(hits)) {

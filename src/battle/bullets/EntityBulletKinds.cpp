@@ -34,7 +34,7 @@ void EntityBulletParabola::SetTarget(Vec2 point) {
 void EntityBulletParabola::VSMove() {
     EntityBulletBase::VSMove();
     if (!IsControl) return;
-    rotateEnd = Mathc::GetRotation2D(pointBezierNext, pointBezier);
+    TurnTo(Mathc::GetRotation2D(pointBezierNext, pointBezier));
     pointBezierNext = pointBezier;
     if (StepValue < 1) return;
     Place();
@@ -51,6 +51,12 @@ void EntityBulletParabola::VSMoveBullet() {
         pointTarget = engine::MoveTowards(pointTarget, prey, creep);
     }
     moveEnd = pointBezier = Mathc::BezierCurve(pointStart, pointHeight, pointTarget, StepValue);
+}
+
+void EntityBulletParabola::Recycle() {
+    EntityBulletBase::Recycle();
+    StepDistance = StepValue = traveledDistance = 0;
+    hitSpawnPoint.reset();
 }
 
 void EntityBulletParabola::OrderHurt(EntityBase& victim, int hurt) {

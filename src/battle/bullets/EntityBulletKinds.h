@@ -18,6 +18,7 @@ public:
     void SetPositionAndRotation(Vec2 position, float rotation) override;
     void SetTarget(Vec2 point) override;
     void VSMove() override;
+    void Recycle() override;
     void OrderHurt(EntityBase& victim, int hurt) override;
 
 protected:

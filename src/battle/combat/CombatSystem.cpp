@@ -1,5 +1,7 @@
 #include "battle/combat/CombatSystem.h"
 
+#include <limits>
+
 #include "battle/BattleScreens.h"
 #include "battle/bullets/BulletSystem.h"
 #include "battle/combat/WayFindSystem.h"
@@ -94,13 +96,16 @@ Ref<EntitySpawn> CombatSystem::TryGetMeleeBlockWall(const EntityBase& entity, co
     const Vec2 way = enemy.PointNext - entity.PointNext;
     const auto hits =
         engine::Physics::Raycast(entity.PointNext, engine::Normalized(way), glm::length(way), SpawnLayerMask);
+    Ref<EntitySpawn> nearest;
+    float nearestDistance = std::numeric_limits<float>::infinity();
     for (const engine::CastHit& hit : hits) {
         const Ref<EntitySpawn> spawn = EntityColliderRef::GetSpawn(hit.collider);
-        if (!spawn || !spawn->CanBlockMelee(entity.TeamType)) continue;
+        if (!spawn || !spawn->CanBlockMelee(entity.TeamType) || hit.distance >= nearestDistance) continue;
+        nearest = spawn;
+        nearestDistance = hit.distance;
         point = hit.point;
-        return spawn;
     }
-    return nullptr;
+    return nearest;
 }
 
 void CombatSystem::OrderAOEAttack(const Fighter& entity, const DataSkill& skill, Vec2 Point) {

@@ -85,7 +85,7 @@ private:
     static Ref<EntitySpawn> TryGetMeleeBlockWall(const EntityBase& entity, const EntityBase& enemy, Vec2& point);
 
     static PointTarget GetPointSkillTarget(const EntityBase& entity, const DataSkill& skill, const EntityBase& enemy,
-                                           const SkillCastPlan& plan);
+                                           const SkillCastPlan* plan);
     static bool ShouldUsePointWarning(const DataSkill& skill);
     static bool OrderPointWarning(const Fighter& entity, const DataSkill& skill, const Fighter& enemy,
                                   PointTarget target);

@@ -15,11 +15,17 @@ constexpr Vec2 Up{0, 1};
 constexpr float StraightDown = -90;
 constexpr float BurstRadiusShare = 0.3f;  // of the parent bullet's area
 
-// A shot that nobody planned draws its aim on the spot.
-SkillCastPlan Aim(const EntityBase& entity, const DataSkill& skill, const Fighter& enemy, SkillCastPlan* plan) {
-    if (!plan) return SkillCastPlan::Create(entity, enemy, skill);
-    plan->BindTarget(enemy);
-    return *plan;
+// How far a shot of this skill may stray in this caster's hands.
+float Inaccuracy(const EntityBase& entity, const DataSkill& skill) {
+    return skill.OffsetAngle() * entity.Save->AttHitRate();
+}
+
+// Where a shot that lands on a spot comes down, kept on the field. A shot that nobody planned strays once, and a stray
+// off the field ends on its edge.
+bool TryGetLanding(const SkillCastPlan* plan, Vec2 target, float inaccuracy, Vec2& landing) {
+    if (plan) return plan->TryGetScatterTargetPoint(landing);
+    landing = WayFindSystem::ClampToSkillArea(target + CombatSystem::GetRandomScatterOffset(inaccuracy));
+    return true;
 }
 
 // Some spawns bring an effect of their own.
@@ -56,26 +62,29 @@ void CombatSystem::OrderAttack(EntityBase& entity, const std::string& id, const 
 
 void CombatSystem::OrderAttack(EntityBase& entity, const DataSkill& skill, const Fighter& enemy, SkillCastPlan* plan) {
     if (!enemy.IsAlive()) return;
-    const SkillCastPlan aim = Aim(entity, skill, enemy, plan);
-    Vec2 target{0}, landing{0};
-    if (!aim.TryGetBaseTargetPoint(target) || !aim.TryGetScatterTargetPoint(landing)) return;
+    if (plan) plan->BindTarget(enemy);
+    Vec2 target = GetSkillTargetPoint(entity, skill, enemy.Body()->PointNext);
+    if (plan && !plan->TryGetBaseTargetPoint(target)) return;
 
     const Vec2 pos = entity.Position();
+    const float inaccuracy = Inaccuracy(entity, skill);
+    const float stray = plan ? plan->AngleOffset : Mathc::Random(inaccuracy);
+    Vec2 landing{0};
     switch (skill.TypeCreate()) {
         case DataSkillCreateType::Parabola:
+            if (!TryGetLanding(plan, target, inaccuracy, landing)) return;
             return OrderAttack(entity, skill, enemy, pos, landing, GetRotationWithOffset(pos, landing, 0));
         case DataSkillCreateType::Diffusion:
             return OrderAttack(entity, skill, enemy, pos, target,
                                skill.OffsetAngle() * static_cast<float>(entity.AISkillNumber()));
         case DataSkillCreateType::UpDowon: {
-            const Vec2 above = landing + Up * skill.Distance() * aim.UpDownHeightScale;
-            const float tilt = plan ? 0 : Mathc::Random(aim.Inaccuracy());
-            return OrderAttack(entity, skill, enemy, above, landing, StraightDown + tilt);
+            if (!TryGetLanding(plan, target, inaccuracy, landing)) return;
+            // A less accurate caster drops it from lower down.
+            const float height = plan ? plan->UpDownHeightScale : 1 - inaccuracy * Mathc::Random() * 0.01f;
+            const Vec2 above = landing + Up * skill.Distance() * height;
+            return OrderAttack(entity, skill, enemy, above, landing, StraightDown + (plan ? 0 : stray));
         }
-        default: {
-            const float stray = plan ? plan->AngleOffset : Mathc::Random(aim.Inaccuracy());
-            return OrderAttack(entity, skill, enemy, pos, target, GetRotationWithOffset(pos, target, stray));
-        }
+        default: return OrderAttack(entity, skill, enemy, pos, target, GetRotationWithOffset(pos, target, stray));
     }
 }
 
@@ -106,20 +115,22 @@ void CombatSystem::OrderPointAttack(EntityBase& entity, const DataSkill& skill, 
     if (skill.TypeEff() == DataEffectType::Cure) return OrderCure(entity, skill);
     if (!enemy.IsAlive()) return;
 
-    const PointTarget target = GetPointSkillTarget(entity, skill, *enemy.Body(), Aim(entity, skill, enemy, plan));
+    if (plan) plan->BindTarget(enemy);
+    const PointTarget target = GetPointSkillTarget(entity, skill, *enemy.Body(), plan);
     if (ShouldUsePointWarning(skill) && OrderPointWarning(entity, skill, enemy, target)) return;
     ResolvePointAttack(entity, skill, enemy, target);
 }
 
 CombatSystem::PointTarget CombatSystem::GetPointSkillTarget(const EntityBase& entity, const DataSkill& skill,
-                                                            const EntityBase& enemy, const SkillCastPlan& plan) {
-    Vec2 point{0};
-    if (!plan.TryGetBaseTargetPoint(point)) return {WayFindSystem::ClampToSkillArea(entity.PointNext), false};
+                                                            const EntityBase& enemy, const SkillCastPlan* plan) {
+    Vec2 point = GetSkillTargetPoint(entity, skill, enemy.PointNext);
+    if (plan && !plan->TryGetBaseTargetPoint(point)) return {WayFindSystem::ClampToSkillArea(entity.PointNext), false};
 
     const float reach = skill.Distance();
     const bool isInRange = reach <= 0 || glm::distance(entity.PointNext, enemy.PointNext) <= reach;
     if (!isInRange) point = engine::MoveTowards(entity.PointNext, enemy.PointNext, reach);
-    return {WayFindSystem::ClampToSkillArea(point + plan.TargetOffset), isInRange};
+    const Vec2 scatter = plan ? plan->TargetOffset : GetRandomScatterOffset(Inaccuracy(entity, skill));
+    return {WayFindSystem::ClampToSkillArea(point + scatter), isInRange};
 }
 
 bool CombatSystem::ShouldUsePointWarning(const DataSkill& skill) {

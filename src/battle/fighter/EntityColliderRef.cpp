@@ -4,28 +4,90 @@
 #include "battle/fighter/EntityBase.h"
 #include "battle/spawns/EntitySpawn.h"
 
+template <>
+Ref<EntityBase> EntityColliderRef::Owner() const {
+    return entity;
+}
+
+template <>
+Ref<EntitySpawn> EntityColliderRef::Owner() const {
+    return spawn;
+}
+
+template <>
+Ref<EntityBulletBase> EntityColliderRef::Owner() const {
+    return bullet;
+}
+
+void EntityColliderRef::Bind(EntityBase& owner) {
+    Clear();
+    entity = owner;
+}
+
+void EntityColliderRef::Bind(EntitySpawn& owner) {
+    Clear();
+    spawn = owner;
+}
+
+void EntityColliderRef::Bind(EntityBulletBase& owner) {
+    Clear();
+    bullet = owner;
+}
+
+void EntityColliderRef::Clear() {
+    entity = nullptr;
+    spawn = nullptr;
+    bullet = nullptr;
+}
+
 Ref<EntityColliderRef> EntityColliderRef::GetOrAdd(engine::Collider& collider) {
     return collider.GetNode().GetOrAdd<EntityColliderRef>();
 }
 
-void EntityColliderRef::Bind(const Colliders& colliders, engine::Component& owner) {
+template <class T>
+void EntityColliderRef::BindAll(const Colliders& colliders, T& owner) {
     for (const auto& collider : colliders) {
-        if (collider) GetOrAdd(*collider)->owner = owner;
+        if (collider) GetOrAdd(*collider)->Bind(owner);
     }
 }
 
-void EntityColliderRef::Clear(const Colliders& colliders, const engine::Component& owner) {
+template <class T>
+void EntityColliderRef::ClearAll(const Colliders& colliders, const T& owner) {
     for (const auto& collider : colliders) {
         const auto link = collider ? collider->GetNode().Get<EntityColliderRef>() : nullptr;
-        if (link && link->owner == &owner) link->owner = nullptr;
+        if (link && link->Owner<T>() == &owner) link->Clear();
     }
+}
+
+void EntityColliderRef::Bind(const Colliders& colliders, EntityBase& owner) {
+    BindAll(colliders, owner);
+}
+
+void EntityColliderRef::Bind(const Colliders& colliders, EntitySpawn& owner) {
+    BindAll(colliders, owner);
+}
+
+void EntityColliderRef::Bind(const Colliders& colliders, EntityBulletBase& owner) {
+    BindAll(colliders, owner);
+}
+
+void EntityColliderRef::Clear(const Colliders& colliders, const EntityBase& owner) {
+    ClearAll(colliders, owner);
+}
+
+void EntityColliderRef::Clear(const Colliders& colliders, const EntitySpawn& owner) {
+    ClearAll(colliders, owner);
+}
+
+void EntityColliderRef::Clear(const Colliders& colliders, const EntityBulletBase& owner) {
+    ClearAll(colliders, owner);
 }
 
 template <class T>
 Ref<T> EntityColliderRef::Find(const Ref<engine::Collider>& collider) {
     if (!collider) return nullptr;
     const auto link = collider->GetNode().Get<EntityColliderRef>();
-    const Ref<T> linked = link ? link->owner.As<T>() : nullptr;
+    const Ref<T> linked = link ? link->Owner<T>() : nullptr;
     return linked ? linked : collider->GetNode().GetInParents<T>();
 }
 

@@ -11,10 +11,25 @@ class EntityColliderRef : public engine::Component {
 public:
     using Colliders = std::vector<Ref<engine::Collider>>;
 
+    // At most one of the three is set.
+    Ref<EntityBase> Entity() const { return entity; }
+    Ref<EntitySpawn> Spawn() const { return spawn; }
+    Ref<EntityBulletBase> Bullet() const { return bullet; }
+
+    // Each forgets the other two.
+    void Bind(EntityBase& owner);
+    void Bind(EntitySpawn& owner);
+    void Bind(EntityBulletBase& owner);
+    void Clear();
+
     static Ref<EntityColliderRef> GetOrAdd(engine::Collider& collider);
-    static void Bind(const Colliders& colliders, engine::Component& owner);
+    static void Bind(const Colliders& colliders, EntityBase& owner);
+    static void Bind(const Colliders& colliders, EntitySpawn& owner);
+    static void Bind(const Colliders& colliders, EntityBulletBase& owner);
     // Leaves alone the links that point to someone else.
-    static void Clear(const Colliders& colliders, const engine::Component& owner);
+    static void Clear(const Colliders& colliders, const EntityBase& owner);
+    static void Clear(const Colliders& colliders, const EntitySpawn& owner);
+    static void Clear(const Colliders& colliders, const EntityBulletBase& owner);
 
     // The linked owner, else the first such component on the collider's node or above it.
     static Ref<EntityBase> GetEntity(Ref<engine::Collider> collider);
@@ -25,7 +40,15 @@ public:
 
 private:
     template <class T>
+    Ref<T> Owner() const;
+    template <class T>
+    static void BindAll(const Colliders& colliders, T& owner);
+    template <class T>
+    static void ClearAll(const Colliders& colliders, const T& owner);
+    template <class T>
     static Ref<T> Find(const Ref<engine::Collider>& collider);
 
-    Ref<engine::Component> owner;
+    Ref<EntityBase> entity;
+    Ref<EntitySpawn> spawn;
+    Ref<EntityBulletBase> bullet;
 };

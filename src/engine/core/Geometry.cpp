@@ -24,6 +24,11 @@ float DeltaAngle(float from, float to) {
     return std::remainder(to - from, 360.0f);
 }
 
+float Angle360(float degrees) {
+    const float wrapped = degrees - std::floor(degrees / 360.0f) * 360.0f;
+    return wrapped < 360.0f ? wrapped : 0.0f;  // a hair below 0 rounds up to a whole turn
+}
+
 float Noise(Vec2 point) {
     return Clamp01(glm::perlin(point) * 0.5f + 0.5f);
 }

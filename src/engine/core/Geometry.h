@@ -27,6 +27,8 @@ Vec2 Direction(float degrees);
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxDistance);
 // The shortest turn from one angle to another, in [-180, 180].
 float DeltaAngle(float from, float to);
+// The same angle within one turn, in [0, 360).
+float Angle360(float degrees);
 // Smooth gradient noise in [0, 1].
 float Noise(Vec2 point);
 

@@ -102,7 +102,6 @@ std::vector<CastHit> Physics::CircleCast(Vec2 origin, float radius, Vec2 directi
             hits.push_back({collider, {output.point.x, output.point.y}, output.lambda * distance});
     });
     if (isMixed) std::ranges::sort(hits, {}, [](const CastHit& hit) { return hit.collider->activation; });
-    std::ranges::stable_sort(hits, {}, &CastHit::distance);
     return hits;
 }
 

@@ -1,5 +1,5 @@
-// Queries over the running colliders, and their trigger contacts. Overlaps are answered in the order in which the
-// colliders were enabled and casts nearest first, so a replay sees the same order.
+// Queries over the running colliders, and their trigger contacts. Overlaps and casts are answered in the order in which
+// the colliders were enabled, so a replay sees the same order; a caller that wants the nearest first sorts by distance.
 #pragma once
 
 #include <vector>
