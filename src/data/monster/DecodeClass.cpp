@@ -65,17 +65,12 @@ std::string GetTalent2(SaveEntity& save) {
 
 // The reader.
 
-std::optional<int> GetNumber(std::string_view text) {
-    const std::optional<int> number = engine::ParseInt(text);
-    return number && *number >= 0 ? number : std::nullopt;
-}
-
 // The consecutive numbers of one width in a field, a shorter rest dropped. Reading stops at the first bad piece.
 Numbers GetInt(const std::vector<std::string>& fields, Field field, int lenght) {
     Numbers numbers;
     if (field >= std::ssize(fields)) return numbers;
     for (const std::string& piece : Mathc::Substring(fields[field], lenght)) {
-        const std::optional<int> number = GetNumber(piece);
+        const std::optional<int> number = engine::ParseInt(piece);
         if (!number) return numbers;
         numbers.values.push_back(*number);
     }
@@ -83,11 +78,11 @@ Numbers GetInt(const std::vector<std::string>& fields, Field field, int lenght) 
     return numbers;
 }
 
-// A level read before a bad piece stays. A monster without SP could never cast, so SP 0 counts as bad too.
+// A level read before a bad piece stays.
 SaveEntityPtr Create(const std::string& species, const Numbers& numbers) {
     const std::vector<int>& values = numbers.values;
     const int level = values.empty() ? 1 : values.front();
-    const bool hasSP = numbers.whole && values.size() > 1 && values[1] > 0;
+    const bool hasSP = numbers.whole && values.size() > 1;
     if (!hasSP) Log("宠物等级、PP出错！");
     SaveEntityPtr save = SaveEntity::New(species, level);
     save->SP = hasSP ? values[1] : FallbackSP;
@@ -109,14 +104,11 @@ bool SetStrive(SaveEntity& save, const Numbers& numbers) {
     return SetStats(save, numbers, &SaveEntity::SetStrive);
 }
 
-// All or nothing: the rolled talents stay unless every piece is a talent.
+// All or nothing: the rolled talents stay unless every piece is a number. A talent this game lacks has no effect.
 bool SetTalend(SaveEntity& save, const Numbers& numbers) {
     if (!numbers.whole) return false;
-    std::vector<std::string> talents;
-    for (const int number : numbers.values) {
-        if (!DataSystem::IsTalent(talents.emplace_back(std::to_string(number)))) return false;
-    }
-    save.Talents = std::move(talents);
+    save.Talents.clear();
+    for (const int number : numbers.values) save.Talents.push_back(std::to_string(number));
     save.SetFixedDataAlter();
     return true;
 }
@@ -125,7 +117,7 @@ bool SetTalend(SaveEntity& save, const Numbers& numbers) {
 bool SetSkill(SaveEntity& save, const Numbers& positions) {
     const auto& skills = DataSystem::DictSkill();
     for (const int position : positions.values) {
-        if (position >= skills.Count()) return false;
+        if (position < 0 || position >= skills.Count()) return false;
         save.Skills.push_back(skills.RowAt(position).first);
     }
     return positions.whole;
@@ -139,8 +131,8 @@ bool SetTalend2(SaveEntity& save, const std::string& talent) {
 
 SaveEntityPtr ReadEntry(const std::vector<std::string>& fields) {
     const auto& species = DataSystem::DictEntity();
-    const std::optional<int> position = GetNumber(fields[Species]);
-    if (!position || *position >= species.Count()) {
+    const std::optional<int> position = engine::ParseInt(fields[Species]);
+    if (!position || *position < 0 || *position >= species.Count()) {
         Log("宠物ID出错！=");
         return nullptr;
     }

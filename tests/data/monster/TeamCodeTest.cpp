@@ -36,11 +36,14 @@ TEST_F(TeamCode, ABadFieldShowsItsTipAndOnlyABadSpeciesEndsTheReading) {
         {"004,005050", 0, {"宠物ID出错！="}},
         {"000,005050" + stats + ",,000", 1, {}},
         {"000,012" + stats + ",,", 1, {"宠物等级、PP出错！"}},
-        {"000,012000" + stats + ",,", 1, {"宠物等级、PP出错！"}},
-        {"000,-12050" + stats + ",,", 1, {"宠物等级、PP出错！"}},
-        {"000,005050,-10101010101,00,,", 1, {"宠物个体值出错！", "宠物个体值出错！"}},
-        {"000,005050" + stats + ",999,", 1, {"宠物天赋出错！"}},
+        {"000,012000" + stats + ",,", 1, {}},
+        {"000,-12050" + stats + ",,", 1, {}},
+        {"000,005-05" + stats + ",,", 1, {}},
+        {"000,005050,-10101010101,00,,", 1, {"宠物个体值出错！"}},
+        {"000,005050" + stats + ",99x,", 1, {"宠物天赋出错！"}},
+        {"000,005050" + stats + ",999,", 1, {}},
         {"000,005050" + stats + ",,001999", 1, {"宠物技能出错！"}},
+        {"000,005050" + stats + ",,0010-1", 1, {"宠物技能出错！"}},
         {"000,005050" + stats + ",,,999", 1, {"宠物技能出错！"}},
         {"000,005050" + stats, 1, {"宠物天赋出错！", "宠物技能出错！"}},
     };
@@ -49,10 +52,21 @@ TEST_F(TeamCode, ABadFieldShowsItsTipAndOnlyABadSpeciesEndsTheReading) {
         EXPECT_EQ(DecodeClass::GetCode_2(c.code).size(), c.monsters) << c.code;
         EXPECT_EQ(tips, c.tips) << c.code;
     }
-    const SaveEntityPtr partial = DecodeClass::GetCode_2("000,012" + stats + ",999,001999").at(0);
+    const SaveEntityPtr partial = DecodeClass::GetCode_2("000,012" + stats + ",99x,001999").at(0);
     EXPECT_EQ(std::tuple(partial->Level, partial->SP), std::tuple(12, 100));
     EXPECT_EQ(partial->Skills, Texts{"火拳"});
     EXPECT_EQ(partial->Talents, Texts{"100"});
+}
+
+TEST_F(TeamCode, NumbersAreTakenAsTheyStand) {
+    tips.clear();
+    const SaveEntityPtr monster = DecodeClass::GetCode_2("000,-12000,-90101010101,-10000000000,-01999007,").at(0);
+    EXPECT_EQ(std::tuple(monster->Level, monster->SP), std::tuple(1, 0));
+    EXPECT_EQ(std::tuple(monster->IndHP(), monster->IndAtt(), monster->StriveHP()), std::tuple(-9, 1, 0));
+    EXPECT_EQ(monster->Talents, (Texts{"-1", "999", "7"}));
+    EXPECT_EQ(monster->Skills, Texts{});
+    EXPECT_GT(monster->HPNow, 0);
+    EXPECT_EQ(tips, Texts{});
 }
 
 TEST_F(TeamCode, ABadPieceKeepsWhatWasReadBeforeIt) {
@@ -66,14 +80,13 @@ TEST_F(TeamCode, ABadPieceKeepsWhatWasReadBeforeIt) {
     EXPECT_EQ(tips, (Texts{"宠物等级、PP出错！", "宠物个体值出错！", "宠物技能出错！"}));
 }
 
-TEST_F(TeamCode, NoTextYieldsAMonsterThatCannotFight) {
+TEST_F(TeamCode, NoTextYieldsAMonsterWithUnknownSkillsOrNoHealth) {
     for (int run = MutationCount(500); run > 0; --run) {
         const std::string code = Mutated(Code, {",", ";", "-", "000", "999", "-99", " ", "妖", "102102102102"});
         for (const SaveEntityPtr& monster : DecodeClass::GetCode_2(code)) {
             monster->Combat(true);
-            ASSERT_TRUE(monster->HPNow > 0 && monster->HPNow == monster->HP() && monster->SP > 0) << code;
+            ASSERT_TRUE(monster->HPNow > 0 && monster->HPNow == monster->HP()) << code;
             ASSERT_TRUE(std::ranges::all_of(monster->Skills, DataSystem::IsSkill)) << code;
-            ASSERT_EQ(monster->FixedData().TalentDatas().size(), monster->Talents.size()) << code;
             ASSERT_TRUE(monster->TalentData()) << code;
         }
     }
