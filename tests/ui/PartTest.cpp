@@ -105,18 +105,33 @@ TEST_F(Parts, AnUnrecordedSpeciesKeepsItsNameToItselfButCanBeLookedAt) {
     EXPECT_EQ(screens.opened.size(), 1u);
 }
 
-TEST_F(Parts, TheStepperKeepsWithinItsRange) {
-    const auto stepper = ShowTemplate<UIPartNumber>(R"(<Stepper Value="96"/>)");
-    game.Tap("UIPartNumber.Buttons[1]");
-    EXPECT_EQ(stepper->Value, 97);
-    engine::Input::Press(engine::Key::RightControl);
-    game.Tap("UIPartNumber.Buttons[1]");
-    EXPECT_EQ(stepper->Value, 98) << "only the left Control key steps by ten";
-    engine::Input::Press(engine::Key::LeftControl);
+TEST_F(Parts, TheStepperStepsByTheLeftModifiersAndKeepsWithinItsRange) {
+    using engine::Input, engine::Key;
+    const auto stepper = ShowTemplate<UIPartNumber>(R"(<Stepper Value="50"/>)");
+    const struct {
+        std::vector<Key> held;
+        int step;
+    } cases[] = {
+        {{}, 1},
+        {{Key::RightControl}, 1},
+        {{Key::RightShift}, 1},
+        {{Key::LeftShift}, 5},
+        {{Key::LeftControl, Key::LeftShift}, 10},
+    };
+    for (const auto& c : cases) {
+        for (const Key key : c.held) Input::Press(key);
+        game.Tap("UIPartNumber.Buttons[1]");
+        EXPECT_EQ(stepper->Value, 50 + c.step) << c.held.size();
+        for (const Key key : c.held) Input::Release(key);
+        stepper->OnSetValue(50, false);
+    }
+    stepper->OnSetValue(96, false);
+    Input::Press(Key::LeftControl);
     game.Tap("UIPartNumber.Buttons[1]");
     EXPECT_EQ(stepper->Value, 99);
     game.Tap("UIPartNumber.Buttons[0]");
     ExpectText("89");
+    Input::Release(Key::LeftControl);
 }
 
 TEST_F(Parts, ABubbleStaysOnTheScreenAndAReusedOneTypesOnlyItsNewLine) {
