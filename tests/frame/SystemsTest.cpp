@@ -31,6 +31,10 @@ TEST_F(Frame, EachSystemClassHasItsOwnSwitchAndTheGameSystemsGatesTheFrameEvents
     GameSystem::IsControl(true);
     Tick(3);
     EXPECT_EQ(frames, 3);
+    TimeSystem::Instance()->Recycle();
+    EXPECT_TRUE(TimeSystem::IsQuiet() && GameSystem::IsControl());
+    TimeSystem::Instance()->Inited();
+    EXPECT_TRUE(TimeSystem::IsControl());
 }
 
 TEST_F(Frame, PeriodicEventsFireAtOnceAndWaitsOnlyAfterTheirTime) {
