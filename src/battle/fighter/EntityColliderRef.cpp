@@ -6,17 +6,17 @@
 
 template <>
 Ref<EntityBase> EntityColliderRef::Owner() const {
-    return entity;
+    return Entity();
 }
 
 template <>
 Ref<EntitySpawn> EntityColliderRef::Owner() const {
-    return spawn;
+    return Spawn();
 }
 
 template <>
 Ref<EntityBulletBase> EntityColliderRef::Owner() const {
-    return bullet;
+    return Bullet();
 }
 
 void EntityColliderRef::Bind(EntityBase& owner) {
