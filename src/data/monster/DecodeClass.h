@@ -1,5 +1,5 @@
 // Team codes: a list of monsters as one line of digits, for exchanging arena teams. Species and skills are written as
-// positions in their tables. Codes are pasted by players, so the reader trusts nothing in them.
+// positions in their tables. Codes are pasted by players, so the reader never takes a position its table lacks.
 #pragma once
 
 #include <map>
