@@ -92,6 +92,10 @@ TEST_F(ConsoleTest, ANewMonsterKeepsFourSkillsAndTakenMoneyStopsAtNone) {
     ASSERT_EQ(awarded.size(), 1u);
     EXPECT_EQ(awarded.front()->Number, -money);
     EXPECT_EQ(Record().DD(), 0);
+
+    Record().SetDD(-40);
+    CommandConsole::Run("addgold -5");
+    EXPECT_EQ(Record().DD(), -40);
 }
 
 TEST_F(ConsoleTest, MutatedLinesLeaveARecordThatLoadsUnchanged) {
