@@ -83,6 +83,21 @@ TEST_F(ConsoleTest, AnEmptyStackIsAwardedAndLeavesTheBagAsItWas) {
     EXPECT_TRUE(Record().Items.empty());
 }
 
+TEST_F(ConsoleTest, ANewMonsterKeepsFourSkillsAndTakenMoneyStopsAtNone) {
+    CommandConsole::Run("addentity 苏苏 5 0 撞击,丢果子,手下留情,乱抓,打盹");
+    EXPECT_EQ(Record().Entitys().at(1)->Skills, (std::vector<std::string>{"撞击", "丢果子", "手下留情", "乱抓"}));
+
+    const int money = Record().DD();
+    CommandConsole::Run(fmt::format("addgold -{}", money + 500));
+    ASSERT_EQ(awarded.size(), 1u);
+    EXPECT_EQ(awarded.front()->Number, -money);
+    EXPECT_EQ(Record().DD(), 0);
+
+    Record().SetDD(-40);
+    CommandConsole::Run("addgold -5");
+    EXPECT_EQ(Record().DD(), -40);
+}
+
 TEST_F(ConsoleTest, MutatedLinesLeaveARecordThatLoadsUnchanged) {
     const std::vector<std::string> lines{"addentity 苏苏 12 3 撞击,打盹",
                                          "addentityr 40",

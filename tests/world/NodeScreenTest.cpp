@@ -65,17 +65,27 @@ TEST_F(NodeScreen, TheArrivalReportsEveryStageWithoutItsFirstValueAndTriesTheNex
     DataMapItem& home = map->Items.front();
     const LogCapture log;
 
-    // Neither wild stages nor trainers may fire here, and still both are checked.
+    // Neither wild stages nor trainers may fire here, and still both are checked: the trainer first, then the rest
+    // in the node's order.
     home.Values = {"告示", "残卷", "果树", "草丛", "擂主"};
     EXPECT_FALSE(Screen().MapGoEvent(&home, false, false));
-    for (const char* stage : {"告示 的 Tip", "残卷 的 Plot", "草丛 的 Combat", "擂主 的 CombatMan"}) {
-        EXPECT_TRUE(log.Contains(fmt::format("地图节点 {} 配置缺少 Values，至少需要 1 个", stage))) << stage;
+    std::vector<std::string> reported;
+    for (const std::string& line : log.lines) {
+        if (line.find("地图节点") != std::string::npos) reported.push_back(line);
     }
-    EXPECT_FALSE(log.Contains("地图节点 果树"));
+    const char* expected[] = {"擂主 的 CombatMan", "告示 的 Tip", "残卷 的 Plot", "草丛 的 Combat"};
+    ASSERT_EQ(reported.size(), std::size(expected));
+    for (size_t i = 0; i < reported.size(); ++i) {
+        const std::string wanted = fmt::format("地图节点 {} 配置缺少 Values，至少需要 1 个", expected[i]);
+        EXPECT_NE(reported[i].find(wanted), std::string::npos) << reported[i];
+    }
 
-    home.Values = {"空栅栏", "栅栏"};
+    // The gates come before the wild stage listed ahead of them, and the one that fires ends the roll.
+    home.Values = {"草丛", "空栅栏", "栅栏"};
+    const LogCapture gateLog;
     EXPECT_TRUE(Screen().MapGoEvent(&home, false, false));
-    EXPECT_TRUE(log.Contains("地图节点 空栅栏 的 IF 配置缺少 Values"));
+    EXPECT_TRUE(gateLog.Contains("地图节点 空栅栏 的 IF 配置缺少 Values"));
+    EXPECT_FALSE(gateLog.Contains("草丛"));
     game->Until("\"此路不通\"");
 }
 

@@ -82,6 +82,9 @@ TEST_F(WorldMap, AWideMapOpensScrolledToItsMiddleWhereverThePlayerStands) {
         const auto view = form->GetNode().GetInChildren<engine::ScrollView>();
         EXPECT_GT(view->Content()->Size().x, view->GetNode().Size().x);
         EXPECT_NEAR(view->NormalizedPosition().x, 0.5f, 0.001f) << now;
+        // One row is lower than the view, so it sits halfway down the content.
+        const Node& row = *view->Content()->Children().front();
+        EXPECT_NEAR(row.AnchoredPosition().y - row.Size().y / 2, -view->Content()->Size().y / 2, 0.01f) << now;
         form->OnClose();
     }
 }

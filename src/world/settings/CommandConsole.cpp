@@ -86,8 +86,8 @@ void AddItem(const Words& words) {
 void AddGold(const Words& words) {
     const auto amount = engine::ParseInt(words.Text(1));
     if (!amount) return;
-    // A negative amount takes money away, but leaves no debt.
-    PlayerSystem::OrderItem(SaveItem::New(std::max(*amount, -GlobalCache::Data().DD())));
+    // A negative amount takes money away, but makes no debt and gives nothing back from one.
+    PlayerSystem::OrderItem(SaveItem::New(std::max(*amount, std::min(-GlobalCache::Data().DD(), 0))));
 }
 
 void AwardEgg(const Words& words) {
