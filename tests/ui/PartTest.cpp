@@ -146,18 +146,29 @@ TEST_F(Parts, ADamageNumberShowsItsSignAndReturnsToThePool) {
     EXPECT_EQ(UISystem::GetUITip<UITipHP>(), number);
 }
 
-TEST_F(Parts, ARestartedBurstGoesOnFromWhereThePieceHasGot) {
-    const auto piece = ShowTemplate<UIEffectDebris>(R"(<UIEffectDebris probability="1" velocitys="50 50, 90 90"/>)");
-    const Vec2 home = piece->GetNode().Position();
+TEST_F(Parts, ARestartedBurstGoesOnFromWhereTheLastOneWouldHaveLeftThePiece) {
+    const auto piece = ShowTemplate<UIEffectDebris>(
+        R"(<UIEffectDebris probability="1" velocitys="60 40, 60 40" gravitys="-200, -200" angleVelocitys="30, 30"/>)");
+    Node& node = piece->GetNode();
+    const Vec2 home = node.Position();
     piece->OnStart(false);
     game.Wait(0.5f);
-    const Vec2 midway = piece->GetNode().Position();
-    EXPECT_NE(midway, home);
+    const Vec2 midway = node.LocalPosition();
+    piece->OnStart(false);
+    EXPECT_EQ(node.LocalPosition(), midway);
+
     piece->OnStart(true);
-    EXPECT_EQ(piece->GetNode().Position(), midway);
+    EXPECT_TRUE(piece->IsEnable);
+    EXPECT_TRUE(node.IsActive());
+    EXPECT_NE(midway, Vec2(60, -200));
+    EXPECT_EQ(node.LocalPosition(), Vec2(60, -200));
+    EXPECT_FLOAT_EQ(node.LocalRotation(), 30);
+    const Vec2 landed = node.Position();
+    EXPECT_NE(landed, home);
     game.Wait(1.9f);
     EXPECT_TRUE(piece->IsEnable);
     game.Wait(0.2f);
-    EXPECT_FALSE(piece->GetNode().IsActive());
-    EXPECT_EQ(piece->GetNode().Position(), midway);
+    EXPECT_FALSE(piece->IsEnable);
+    EXPECT_FALSE(node.IsActive());
+    EXPECT_EQ(node.Position(), landed);
 }
