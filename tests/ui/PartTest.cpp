@@ -5,6 +5,9 @@
 #include "engine/resources/Templates.h"
 #include "engine/widgets/Text.h"
 #include "support/GameFixture.h"
+#include "support/TestMain.h"
+#include "ui/UIControlSystem.h"
+#include "ui/UISystem.h"
 #include "ui/effects/UIEffectDebris.h"
 #include "ui/floating/UIFloatingDialogue.h"
 #include "ui/parts/UIPartEntity.h"
@@ -40,6 +43,28 @@ TEST_F(Parts, AFormLeavesTheBusTheMomentItIsDestroyed) {
     UISystem::PushUIForm(form);
     UISystem::Instance()->Refresh();
     EXPECT_EQ(form->refreshes, 1);
+}
+
+TEST_F(Parts, APanelFitsTheNarrowerWayAndSaysWhichWayTheScreenIsWider) {
+    struct Case {
+        Vec2 screen;
+        const char* line;
+    };
+    const Ref<Node> panel = Node::Create("MainTF", UISystem::CS()->GetNode());
+    for (const auto& [screen, line] :
+         {Case{{2340, 1080}, "竖屏缩放 cbB2=1"}, Case{{1280, 720}, "横屏缩放 cbB2=0.6666667"},
+          Case{{1080, 1920}, "横屏缩放 cbB1=0.5625"}}) {
+        SCOPED_TRACE(line);
+        engine::Screen::Set(screen);
+        panel->SetLocalPosition({30, 40});
+        const LogCapture log;
+        UISystem::InitUI(panel, true);
+        EXPECT_TRUE(log.Contains(line));
+        const float canvas = UISystem::CS()->CanvasTF->LocalScale().x;
+        EXPECT_FLOAT_EQ(panel->LocalScale().x * canvas, std::min(screen.x / 1920, screen.y / 1080));
+        EXPECT_EQ(panel->LocalPosition(), Vec2(0, 0));
+    }
+    engine::Screen::Set({1920, 1080});
 }
 
 TEST_F(Parts, TheCardRefusesTheLastAndTheLockedAndAsksAboutTheRare) {
