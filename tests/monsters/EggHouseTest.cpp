@@ -1,6 +1,7 @@
 #include "EggFixture.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/Dropdown.h"
+#include "engine/widgets/Image.h"
 #include "monsters/breeding/UIFormEntityEggSelect.h"
 
 namespace {
@@ -273,6 +274,36 @@ TEST_F(EggHouse, OnlyTheGenderAndTheStatLocksShowAPictureForEachEntry) {
     game.Step();
     game.ExpectAbsent("UITipSelect");
     EXPECT_EQ(drop("DropGender")->Value(), 0);
+}
+
+TEST_F(EggHouse, ACardShowsAGenderMarkAndAPictureOnlyWhenItHasThem) {
+    Open<UIFormEntityEgg>();
+    game.Tap(Card(0, "ButtonPut"));
+    const Node& panel = engine::World::Find<UIFormEntityEggSelect>()->GetNode();
+    const auto image = [&](std::string_view card, std::string_view name) {
+        return panel.FindChild(card)->FindChild(name)->Get<engine::Image>();
+    };
+    const auto expectShown = [&](std::string_view card, const Sprite* gender) {
+        SCOPED_TRACE(card);
+        const Ref<engine::Image> mark = image(card, "ImageGen"), picture = image(card, "ImageIcon");
+        EXPECT_EQ(mark->GetNode().IsActive(), gender != nullptr);
+        EXPECT_EQ(mark->GetSprite(), gender);
+        EXPECT_EQ(mark->Tint(), gender ? Color::White() : Color::Clear());
+        EXPECT_EQ(picture->Tint(), gender ? Color::White() : Color::Clear());
+        EXPECT_EQ(picture->GetSprite() != nullptr, gender != nullptr);
+    };
+    const auto icon = [](std::string_view name) {
+        return engine::Resources::FindSprite(fmt::format("UI/Sprite/Icon/{}", name));
+    };
+
+    for (const char* card : {"Items", "ItemNew"}) expectShown(card, nullptr);
+    game.Tap(Panel("Items[0].ButtonSelect"));
+    game.Tap("UITipEntitySelect.ButtonEnter");
+    expectShown("Items", icon("Male"));
+    expectShown("ItemNew", nullptr);
+    game.Tap(Panel("Items[1].ButtonSelect"));
+    game.Tap("UITipEntitySelect.ButtonEnter");
+    expectShown("ItemNew", icon("Unknown"));
 }
 
 TEST_F(EggHouse, ChangingAParentFreesTheLocks) {

@@ -5,6 +5,9 @@
 #include "engine/resources/Templates.h"
 #include "engine/widgets/Text.h"
 #include "support/GameFixture.h"
+#include "support/TestMain.h"
+#include "ui/UIControlSystem.h"
+#include "ui/UISystem.h"
 #include "ui/effects/UIEffectDebris.h"
 #include "ui/floating/UIFloatingDialogue.h"
 #include "ui/parts/UIPartEntity.h"
@@ -40,6 +43,28 @@ TEST_F(Parts, AFormLeavesTheBusTheMomentItIsDestroyed) {
     UISystem::PushUIForm(form);
     UISystem::Instance()->Refresh();
     EXPECT_EQ(form->refreshes, 1);
+}
+
+TEST_F(Parts, APanelFitsTheNarrowerWayAndSaysWhichWayTheScreenIsWider) {
+    struct Case {
+        Vec2 screen;
+        const char* line;
+    };
+    const Ref<Node> panel = Node::Create("MainTF", UISystem::CS()->GetNode());
+    for (const auto& [screen, line] :
+         {Case{{2340, 1080}, "竖屏缩放 cbB2=1"}, Case{{1280, 720}, "横屏缩放 cbB2=0.6666667"},
+          Case{{1080, 1920}, "横屏缩放 cbB1=0.5625"}}) {
+        SCOPED_TRACE(line);
+        engine::Screen::Set(screen);
+        panel->SetLocalPosition({30, 40});
+        const LogCapture log;
+        UISystem::InitUI(panel, true);
+        EXPECT_TRUE(log.Contains(line));
+        const float canvas = UISystem::CS()->CanvasTF->LocalScale().x;
+        EXPECT_FLOAT_EQ(panel->LocalScale().x * canvas, std::min(screen.x / 1920, screen.y / 1080));
+        EXPECT_EQ(panel->LocalPosition(), Vec2(0, 0));
+    }
+    engine::Screen::Set({1920, 1080});
 }
 
 TEST_F(Parts, TheCardRefusesTheLastAndTheLockedAndAsksAboutTheRare) {
@@ -161,18 +186,29 @@ TEST_F(Parts, ADamageNumberShowsItsSignAndReturnsToThePool) {
     EXPECT_EQ(UISystem::GetUITip<UITipHP>(), number);
 }
 
-TEST_F(Parts, ARestartedBurstGoesOnFromWhereThePieceHasGot) {
-    const auto piece = ShowTemplate<UIEffectDebris>(R"(<UIEffectDebris probability="1" velocitys="50 50, 90 90"/>)");
-    const Vec2 home = piece->GetNode().Position();
+TEST_F(Parts, ARestartedBurstGoesOnFromWhereTheLastOneWouldHaveLeftThePiece) {
+    const auto piece = ShowTemplate<UIEffectDebris>(
+        R"(<UIEffectDebris probability="1" velocitys="60 40, 60 40" gravitys="-200, -200" angleVelocitys="30, 30"/>)");
+    Node& node = piece->GetNode();
+    const Vec2 home = node.Position();
     piece->OnStart(false);
     game.Wait(0.5f);
-    const Vec2 midway = piece->GetNode().Position();
-    EXPECT_NE(midway, home);
+    const Vec2 midway = node.LocalPosition();
+    piece->OnStart(false);
+    EXPECT_EQ(node.LocalPosition(), midway);
+
     piece->OnStart(true);
-    EXPECT_EQ(piece->GetNode().Position(), midway);
+    EXPECT_TRUE(piece->IsEnable);
+    EXPECT_TRUE(node.IsActive());
+    EXPECT_NE(midway, Vec2(60, -200));
+    EXPECT_EQ(node.LocalPosition(), Vec2(60, -200));
+    EXPECT_FLOAT_EQ(node.LocalRotation(), 30);
+    const Vec2 landed = node.Position();
+    EXPECT_NE(landed, home);
     game.Wait(1.9f);
     EXPECT_TRUE(piece->IsEnable);
     game.Wait(0.2f);
-    EXPECT_FALSE(piece->GetNode().IsActive());
-    EXPECT_EQ(piece->GetNode().Position(), midway);
+    EXPECT_FALSE(piece->IsEnable);
+    EXPECT_FALSE(node.IsActive());
+    EXPECT_EQ(node.Position(), landed);
 }

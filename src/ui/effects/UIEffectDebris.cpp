@@ -20,21 +20,22 @@ void UIEffectDebris::OnStart(bool isReplay) {
     if (!IsOK() || (IsEnable && !isReplay)) return;
     Node& node = GetNode();
     UIEffectBase::OnStart(isReplay);
-    // A replay goes on from where the piece has got to. The last burst is stopped rather than completed, since its
-    // completion would end it and bring the piece home first.
-    engine::Tween::KillAll(node);
+    // A replay first takes the piece to where the last burst would have left it, and goes on from there: that burst
+    // is completed without its end, which would bring the piece home and hide it.
+    burst.OnComplete(nullptr);
+    engine::Tween::KillAll(node, true);
     node.SetActive(true);
     point = node.Position();
 
     const Vec2 fling = velocity();
     const float angle = angleVelocity();
     const float fall = gravity();
-    engine::Tween::Sequence(node)
-        .Append(engine::tween::LocalMove(node, fling, time))
-        .Join(engine::tween::LocalRotate(node, angle, time))
-        .Join(engine::tween::LocalMoveY(node, fall, time).SetEase(gravityCurve))
-        .AppendInterval(time)
-        .OnComplete({this, &UIEffectDebris::OnEnd});
+    burst = engine::Tween::Sequence(node)
+                .Append(engine::tween::LocalMove(node, fling, time))
+                .Join(engine::tween::LocalRotate(node, angle, time))
+                .Join(engine::tween::LocalMoveY(node, fall, time).SetEase(gravityCurve))
+                .AppendInterval(time)
+                .OnComplete({this, &UIEffectDebris::OnEnd});
 }
 
 void UIEffectDebris::OnEnd() {

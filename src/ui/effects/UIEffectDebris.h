@@ -2,13 +2,15 @@
 // part in each burst, so that no two look alike.
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "ui/effects/UIEffectBase.h"
 
 class UIEffectDebris : public UIEffectBase {
 public:
     void Bind(engine::Binder& bind) override;
     void OnStarted() override;
-    // A running burst is restarted only with `isReplay`, from where the piece is, which then becomes its home.
+    // A running burst is restarted only with `isReplay`, from where the last one would have left the piece, which
+    // then becomes its home.
     void OnStart(bool isReplay) override;
     void OnEnd() override;
 
@@ -27,4 +29,5 @@ private:
     std::vector<float> angleVelocitys{0, 0};
     engine::Curve gravityCurve{{{0, 0}, {1, 1}}};
     Vec2 point{0};
+    engine::Tween burst;
 };

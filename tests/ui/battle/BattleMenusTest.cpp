@@ -1,11 +1,14 @@
 #include "data/config/GlobalSystem.h"
+#include "data/records/CombatBuffData.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Layout.h"
+#include "ui/ShowTemplate.h"
 #include "ui/UIControlSystem.h"
 #include "ui/UISystem.h"
 #include "ui/battle/BattleScreenTest.h"
 #include "ui/battle/cards/UICombatEntityBuffItem.h"
 #include "ui/battle/cards/UICombatEntityItem.h"
+#include "ui/battle/cards/UIMenuCombatControl.h"
 #include "ui/battle/menus/UIMenuItemControl.h"
 #include "ui/floating/UIFloatingDialogue.h"
 #include "ui/parts/UIPartImage.h"
@@ -143,6 +146,21 @@ TEST_F(BattleMenus, ACardShowsFiveBuffsAtMostAndNeverAnEarlierOnesPicture) {
     giveBuffs({"乙"});
     game.Wait(2.1f);
     game.Expect("UICombatEntityBuffItem");
+}
+
+TEST_F(BattleMenus, ABuffWithoutARowOfItsOwnShowsThePictureThatItsTemplateShows) {
+    const auto item = ShowTemplate<UICombatEntityBuffItem>(R"(<UICombatEntityBuffItem>
+        <Image name="Image" sprite="UI/Sprite/Buff/冰冻"/>
+        <Image name="ImageProg"/>
+        <Text name="TextCount"/>
+        <Text name="TextName"/>
+    </UICombatEntityBuffItem>)");
+    const Ref<engine::Image> icon = item->GetNode().FindChild("Image")->Get<engine::Image>();
+    ASSERT_NE(UICombatEntityBuffItem::Datas().at(0).Icon, UISystem::GetUISprite("Buff/冰冻"));
+    for (const auto& [key, shown] : {std::pair("流血", "Buff/流血"), {"甲", "Buff/冰冻"}}) {
+        item->Init(CombatBuffData::GetBuffTemplates(fmt::format("Cure=HP={}=0.01=1=3=0", key)).at(0));
+        EXPECT_EQ(icon->GetSprite(), UISystem::GetUISprite(shown)) << key;
+    }
 }
 
 TEST_F(BattleMenus, TwoFoesCardsKeepTheirNamesElementsAndLevelsApart) {

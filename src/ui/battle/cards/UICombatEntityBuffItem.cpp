@@ -17,9 +17,10 @@ void UICombatEntityBuffItem::Bind(engine::Binder& bind) {
 
 void UICombatEntityBuffItem::Init(const CombatBuffData& buff) {
     TextName->SetText(buff.Key);
-    // A buff without an icon of its own gets the first one.
+    // A buff without an icon of its own shows the template's, and never that of a buff shown here before.
+    if (!TemplateIcon) TemplateIcon = Image->GetSprite();
     const auto row = std::ranges::find(Datas(), buff.IDBuff(), &UICombatBuffData::ID);
-    Image->SetSprite(row != Datas().end() ? row->Icon : Datas().at(0).Icon);
+    Image->SetSprite(row != Datas().end() ? row->Icon : *TemplateIcon);
     Refresh(buff);
 }
 

@@ -1,6 +1,8 @@
 // One buff on a status card: its icon and name, how many counts are left, and a ring for the time of the present one.
 #pragma once
 
+#include <optional>
+
 #include "frame/Prelude.h"
 #include "ui/Fwd.h"
 
@@ -21,4 +23,5 @@ private:
 
     Ref<engine::Image> Image, ImageProg;
     Ref<engine::Text> TextCount, TextName;
+    std::optional<const Sprite*> TemplateIcon;  // what the icon showed before its first buff
 };
