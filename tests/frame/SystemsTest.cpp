@@ -2,7 +2,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Screen.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "frame/components/Functions.h"
+#include "frame/components/LoopingAnimations.h"
 #include "frame/components/SceneLoopControl.h"
 #include "frame/components/ScreenFit.h"
 
@@ -199,6 +201,18 @@ TEST_F(Frame, AScrolledLayerThatPassesTheEndComesRoundKeepingItsOvershoot) {
     GameSystem::StopGame();
     Tick(5);
     EXPECT_NEAR(other->Position().x, 0.12f, 1e-4f);
+}
+
+TEST_F(Frame, AShimmeringTextGoesBackAndForthOverItsGradientEveryTwoSeconds) {
+    engine::Templates::Register<AnimationColorRandom, engine::Text>();
+    const Ref<Node> hint = engine::Templates::InstantiateText(
+        R"(<Text text="双击屏幕"><AnimationColorRandom Text="." color="0 #000000, 1 #ffffff" time="0.5"/></Text>)");
+    const auto text = hint->Get<engine::Text>();
+    // After 0.5, 1, 1.5 and 2 seconds: half way out, at the start, half way back, and round again.
+    for (const float shade : {0.25f, 0.0f, 0.25f, 0.5f}) {
+        Tick(25);
+        EXPECT_NEAR(text->Tint().r, shade, 0.01f);
+    }
 }
 
 TEST_F(Frame, TheReferenceScreenFitsTheNarrowerWayAndIsCentred) {
