@@ -165,10 +165,17 @@ TEST_F(Frame, AStarterFiresAtItsMomentAndATipOpensOnItsButtonWhileItActs) {
         </Node>)");
     const auto shown = [&root](std::string_view name) { return root->FindChild(name)->IsActive(); };
     EXPECT_TRUE(shown("Early"));
+    // Each fires at its own moment only.
+    int early = 0, late = 0;
+    root->FindChild("AtCreation")->Get<FunctionStart>()->EasyEvent.Add(Count(early));
+    root->FindChild("AfterStart")->Get<FunctionStart>()->EasyEvent.Add(Count(late));
     Tick(24);
     EXPECT_FALSE(shown("Late"));
     Tick(2);
     EXPECT_TRUE(shown("Late"));
+    Tick(50);
+    EXPECT_EQ(early, 0);
+    EXPECT_EQ(late, 1);
 
     const Ref<FunctionTip> tip = root->FindChild("Help")->Get<FunctionTip>();
     const auto tap = [&root] { root->FindChild("button")->Get<engine::Button>()->OnClick.Invoke(); };
@@ -224,5 +231,13 @@ TEST_F(Frame, TheReferenceScreenFitsTheNarrowerWayAndIsCentred) {
         EXPECT_FLOAT_EQ(panel->LocalScale().x, scale);
         EXPECT_EQ(panel->LocalPosition(), Vec2(0, 0));
     }
+    // A canvas that is itself scaled takes its share; without one the scale stays, but the panel is still centred.
+    canvas->SetLocalScale(2);
+    ScreenFit::Apply(*panel, canvas, true);
+    EXPECT_FLOAT_EQ(panel->LocalScale().x, 1600 / 1920.0f / 2);
+    panel->SetLocalPosition({30, 40});
+    ScreenFit::Apply(*panel, nullptr, true);
+    EXPECT_FLOAT_EQ(panel->LocalScale().x, 1600 / 1920.0f / 2);
+    EXPECT_EQ(panel->LocalPosition(), Vec2(0, 0));
     engine::Screen::Set({1920, 1080});
 }
