@@ -190,6 +190,19 @@ TEST_F(Look, AModelsSwingingPartSwingsOutAndBackOnceACycleAndGrowsForABoss) {
     EXPECT_NEAR(angles[60 / 2 - 1], 12 * std::sin(engine::Pi / 4), 0.01f);
     EXPECT_NEAR(angles[60 - 1], 12, 0.01f);
     EXPECT_NEAR(angles.back(), 0, 0.01f);
+
+    // Updated only once more than its interval has passed, here every other frame, and each time by one frame.
+    const Ref<Node> slow = engine::Templates::InstantiateText(R"(
+        <EntityFxBD ModTF="." Mods="Plain Star" cycleTime="2" timerInterval="0.02"><Node name="Plain"/><Node name="Star"/>
+        </EntityFxBD>)");
+    const auto slowSwing = slow->Get<EntityFxBD>();
+    slowSwing->Init(Dummy({5, 0}, rare));
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+        battle->Step();
+        slowSwing->VSUpdate();
+    }
+    EXPECT_NEAR(slow->LocalRotation(), 10, 0.01f)
+        << "60 updates of a frame each: half a cycle, out to the default 10 degrees";
 }
 
 TEST_F(Look, AnAttackLineRunsAheadOfItsWeaponOrBetweenTwoPointsUntilPutAway) {

@@ -2,7 +2,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Screen.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "frame/components/Functions.h"
+#include "frame/components/LoopingAnimations.h"
 #include "frame/components/SceneLoopControl.h"
 #include "frame/components/ScreenFit.h"
 
@@ -167,10 +169,17 @@ TEST_F(Frame, AStarterFiresAtItsMomentAndATipOpensOnItsButtonWhileItActs) {
         </Node>)");
     const auto shown = [&root](std::string_view name) { return root->FindChild(name)->IsActive(); };
     EXPECT_TRUE(shown("Early"));
+    // Each fires at its own moment only.
+    int early = 0, late = 0;
+    root->FindChild("AtCreation")->Get<FunctionStart>()->EasyEvent.Add(Count(early));
+    root->FindChild("AfterStart")->Get<FunctionStart>()->EasyEvent.Add(Count(late));
     Tick(24);
     EXPECT_FALSE(shown("Late"));
     Tick(2);
     EXPECT_TRUE(shown("Late"));
+    Tick(50);
+    EXPECT_EQ(early, 0);
+    EXPECT_EQ(late, 1);
 
     const Ref<FunctionTip> tip = root->FindChild("Help")->Get<FunctionTip>();
     const auto tap = [&root] { root->FindChild("button")->Get<engine::Button>()->OnClick.Invoke(); };
@@ -205,6 +214,18 @@ TEST_F(Frame, AScrolledLayerThatPassesTheEndComesRoundKeepingItsOvershoot) {
     EXPECT_NEAR(other->Position().x, 0.12f, 1e-4f);
 }
 
+TEST_F(Frame, AShimmeringTextGoesBackAndForthOverItsGradientEveryTwoSeconds) {
+    engine::Templates::Register<AnimationColorRandom, engine::Text>();
+    const Ref<Node> hint = engine::Templates::InstantiateText(
+        R"(<Text text="双击屏幕"><AnimationColorRandom Text="." color="0 #000000, 1 #ffffff" time="0.5"/></Text>)");
+    const auto text = hint->Get<engine::Text>();
+    // After 0.5, 1, 1.5 and 2 seconds: half way out, at the start, half way back, and round again.
+    for (const float shade : {0.25f, 0.0f, 0.25f, 0.5f}) {
+        Tick(25);
+        EXPECT_NEAR(text->Tint().r, shade, 0.01f);
+    }
+}
+
 TEST_F(Frame, TheReferenceScreenFitsTheNarrowerWayAndIsCentred) {
     const Ref<Node> canvas = Node::Create("canvas"), panel = Node::Create("panel", canvas);
     panel->SetLocalPosition({30, 40});
@@ -214,5 +235,13 @@ TEST_F(Frame, TheReferenceScreenFitsTheNarrowerWayAndIsCentred) {
         EXPECT_FLOAT_EQ(panel->LocalScale().x, scale);
         EXPECT_EQ(panel->LocalPosition(), Vec2(0, 0));
     }
+    // A canvas that is itself scaled takes its share; without one the scale stays, but the panel is still centred.
+    canvas->SetLocalScale(2);
+    ScreenFit::Apply(*panel, canvas, true);
+    EXPECT_FLOAT_EQ(panel->LocalScale().x, 1600 / 1920.0f / 2);
+    panel->SetLocalPosition({30, 40});
+    ScreenFit::Apply(*panel, nullptr, true);
+    EXPECT_FLOAT_EQ(panel->LocalScale().x, 1600 / 1920.0f / 2);
+    EXPECT_EQ(panel->LocalPosition(), Vec2(0, 0));
     engine::Screen::Set({1920, 1080});
 }

@@ -1,4 +1,5 @@
 #include "ShowTemplate.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/widgets/Image.h"
@@ -52,16 +53,20 @@ TEST_F(ValueWidgets, AContrastBarShowsHowFarTwoValuesLieApartAboutTheirMean) {
         R"(<UIPartGradualSlider Image="Bar/Fill" Slider="Bar" Gradients="0 #000000, 1 #ffffff">{}</UIPartGradualSlider>)",
         Bar));
     const auto slider = Part<engine::Slider>(bar, "Bar");
+    using engine::FillFrom;
     const struct {
         float left, right, share, shade;
+        FillFrom from;
     } cases[] = {
-        {1, 3, 1, 1},        // 2 apart about a mean of 2: as far as the bar goes
-        {3, 2, 0.4f, 0.3f},  // 1 apart about 2.5, the left ahead
-        {0, 0, 0, 0.5f},     // nothing to tell apart
+        {1, 3, 1, 1, FillFrom::Right},             // 2 apart about a mean of 2: as far as the bar goes
+        {3, 2, 0.4f, 0.3f, FillFrom::Left},        // 1 apart about 2.5, the left ahead
+        {0, 0, 0, 0.5f, FillFrom::Right},          // nothing to tell apart
+        {0, 0.004f, 0.8f, 0.9f, FillFrom::Right},  // two tiny values are measured against a mean of 0.005
     };
     for (const auto& c : cases) {
         bar->InitContrast(c.left, c.right);
         EXPECT_FLOAT_EQ(slider->Value(), c.share) << c.left << " " << c.right;
+        EXPECT_EQ(slider->From(), c.from) << c.left << " " << c.right;
         ExpectColor(slider->FillImage()->Tint(), {c.shade, c.shade, c.shade});
     }
 }
@@ -140,6 +145,16 @@ TEST_F(ValueWidgets, ABandDriftsRightTheSlowGroupLessAndWhatPassesTheEndComesInA
     // It went past 300 after half a second, came in at -300 and went on.
     EXPECT_NEAR(x("Last"), -300 + 50, 5);
     EXPECT_EQ(band->GetNode().FindChild("Far")->LocalPosition().y, -10);
+
+    // One that goes far past the end in a frame comes in as far before the start.
+    const auto rush = ShowTemplate<UIEffectLoopCanvas>(
+        R"(<UIEffectLoopCanvas Speed="6000" Entitys="Last">
+            <Node name="Start" pos="-300 0"/><Node name="End" pos="300 0"/><Image name="Last" pos="250 0"/>
+        </UIEffectLoopCanvas>)");
+    game.Step();
+    const float overshoot = 250 + 6000 * engine::Time::Delta() - 300;
+    ASSERT_GT(overshoot, 10);
+    EXPECT_NEAR(rush->GetNode().FindChild("Last")->LocalPosition().x, -300 - overshoot, 0.1f);
 }
 
 TEST_F(ValueWidgets, ASleepReplaysItsClipAndRunsItsActionOnceEachTimeOneIsGiven) {
@@ -148,14 +163,19 @@ TEST_F(ValueWidgets, ASleepReplaysItsClipAndRunsItsActionOnceEachTimeOneIsGiven)
             <clip name="Nap"><track alpha="0 1, 1 0.5"/><event time="0.5" send=".RunCall"/></clip>
         </Animator><CanvasGroup/></UIEffectSleep>)");
     int woken = 0;
-    sleep->AddReCall(Action::Unowned([&] { ++woken; }));
-    for (const char* message : {"Start", "Replay"}) {
-        sleep->GetNode().Send(message);
-        game.Wait(0.7f);
-    }
+    sleep->AddReCall(Counting(woken));
+    sleep->GetNode().Send("Start");
+    game.Wait(0.7f);
     EXPECT_EQ(woken, 1);
-    sleep->AddReCall(Action::Unowned([&] { ++woken; }));
-    sleep->RunCall();
-    sleep->RunCall();
+    // Played again from its beginning: the new action runs half way through, the old one never again.
+    sleep->AddReCall(Counting(woken));
+    sleep->GetNode().Send("Replay");
+    game.Wait(0.3f);
+    EXPECT_EQ(woken, 1);
+    game.Wait(0.4f);
     EXPECT_EQ(woken, 2);
+    sleep->AddReCall(Counting(woken));
+    sleep->RunCall();
+    sleep->RunCall();
+    EXPECT_EQ(woken, 3);
 }

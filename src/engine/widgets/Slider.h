@@ -23,6 +23,7 @@ public:
     void SetRange(float newMin, float newMax);
     // The value as a share of the range.
     float Fraction() const { return Clamp01((value - min) / (max - min)); }
+    FillFrom From() const { return from; }
     void SetFrom(FillFrom side) {
         from = side;
         SetValueSilently(value);

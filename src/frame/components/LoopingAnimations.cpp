@@ -69,5 +69,6 @@ void AnimationColorRandom::Bind(engine::Binder& bind) {
 
 void AnimationColorRandom::OnFrame() {
     timer += engine::Time::Delta();
-    Text->SetTint(color.Evaluate(std::abs(std::fmod(timer, 2 * time) - time)));
+    // Back and forth over the gradient from `time` to 0 and back, once every two seconds.
+    Text->SetTint(color.Evaluate(std::abs(std::fmod(timer, 2.0f) * time - time)));
 }
