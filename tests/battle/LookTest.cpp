@@ -15,7 +15,21 @@ using engine::World;
 
 namespace {
 
-using Look = BattleTest;
+class Look : public BattleTest {
+protected:
+    // A monster whose talents give it the star colouring, on a field that is set up.
+    SaveEntityPtr StarOnField() {
+        const SaveEntityPtr rare = Plain();
+        rare->SetTalents({"400", "401"});
+        Field();
+        return rare;
+    }
+
+    static void ExpectStarLook(const Node& model) {
+        EXPECT_FALSE(model.FindChild("Plain")->IsActive());
+        EXPECT_TRUE(model.FindChild("Star")->IsActive());
+    }
+};
 
 TEST_F(Look, EveryElementHasItsMissileTrailSoundAndHits) {
     Field();
@@ -146,9 +160,7 @@ TEST_F(Look, APreviewHandedToAnotherCasterIsNoLongerTheFirstOnes) {
 }
 
 TEST_F(Look, AModelsOrbitingPartWearsTheStarLookAndWidensForABoss) {
-    const SaveEntityPtr rare = Plain();
-    rare->SetTalents({"400", "401"});
-    Field();
+    const SaveEntityPtr rare = StarOnField();
     const Ref<Node> model = engine::Templates::InstantiateText(R"(
         <Node>
           <Node name="Hub"/>
@@ -159,15 +171,12 @@ TEST_F(Look, AModelsOrbitingPartWearsTheStarLookAndWidensForABoss) {
     const auto orbit = model->GetInChildren<EntityFxSRS>();
     orbit->Init(Dummy({5, 0}, rare));
     orbit->VSUpdate();
-    EXPECT_FALSE(model->FindChild("Plain")->IsActive());
-    EXPECT_TRUE(model->FindChild("Star")->IsActive());
+    ExpectStarLook(*model);
     EXPECT_FLOAT_EQ(orbit->GetNode().LocalPosition().x, 5.2f);
 }
 
 TEST_F(Look, AModelsSwingingPartSwingsOutAndBackOnceACycleAndGrowsForABoss) {
-    const SaveEntityPtr rare = Plain();
-    rare->SetTalents({"400", "401"});
-    Field();
+    const SaveEntityPtr rare = StarOnField();
     const Ref<Node> model = engine::Templates::InstantiateText(R"(
         <Node>
           <EntityFxBD name="Tail" ModTF="." Mods="Plain Star" swingAngle="12" cycleTime="2">
@@ -176,8 +185,7 @@ TEST_F(Look, AModelsSwingingPartSwingsOutAndBackOnceACycleAndGrowsForABoss) {
         </Node>)");
     const auto swing = model->GetInChildren<EntityFxBD>();
     swing->Init(Dummy({5, 0}, rare));
-    EXPECT_FALSE(model->FindChild("Plain")->IsActive());
-    EXPECT_TRUE(model->FindChild("Star")->IsActive());
+    ExpectStarLook(*model);
     EXPECT_FLOAT_EQ(swing->GetNode().LocalScale().x, 1.3f);
 
     std::vector<float> angles;
