@@ -97,6 +97,19 @@ TEST_F(Detail, AMonsterFromATeamCodeShowsAsManyKnownTalentsAsThereAreChips) {
     ExpectText("夜猫子：");
 }
 
+TEST_F(Detail, SkillsThatTheTableLacksAreGoneFromTheSavedMonstersPage) {
+    fox->Skills = {"x", "撒娇"};
+    // 熊小子 learns 熊掌拍 at level 1 and 丢果子 at 3.
+    bear->Skills = {"旧的熊掌拍"};
+    const SaveEntityList party = SavedParty();
+    for (const SaveEntityPtr& monster : party) {
+        UIFormEntityInfo::Open(monster, {.List = party, .Page = UIEntityInfoType::Skill});
+        ExpectText(monster->ID == "苏苏" ? "撒娇" : "丢果子");
+        game.Tap("UIFormEntityInfo.ButtonClose");
+    }
+    EXPECT_EQ(party.at(1)->Skills, Names{"丢果子"});
+}
+
 TEST_F(Detail, VideosRaiseTwoIndividualValuesAndClearAnyEffort) {
     fox->SetStrive(DataEntityType::Speed, 40);
     const int speed = fox->SpeedMove();

@@ -48,6 +48,20 @@ void RepairStats(DataPacket& packet) {
     }
 }
 
+// The monster page looks up every skill, while the battle passes over the ones it lacks. One left without any keeps the
+// last one that its species learns by its level, the one that a level-up would have offered it last.
+void RepairSkills(SaveEntity& monster) {
+    std::erase_if(monster.Skills, [](const std::string& id) {
+        const bool isKnown = DataSystem::IsSkill(id);
+        if (!isKnown) LC::Error("存档中的技能不存在=" + id);
+        return !isKnown;
+    });
+    if (!monster.Skills.empty()) return;
+    std::vector<std::string> learnt = DataSystem::GetSkillAll(monster.Data().ID, monster.Level);
+    std::erase_if(learnt, [](const std::string& id) { return !DataSystem::IsSkill(id); });
+    if (!learnt.empty()) monster.Skills = {learnt.back()};
+}
+
 void RepairMonster(const SaveEntityPtr& monster) {
     if (!monster) return;
     // The battle throws the monster's gourd to send it out.
@@ -57,6 +71,7 @@ void RepairMonster(const SaveEntityPtr& monster) {
     Clamp(monster->Exp, 0, CounterMax);
     Clamp(monster->SP, 1, CounterMax);
     Clamp(monster->HPNow, 0, CounterMax);
+    RepairSkills(*monster);
     RepairStats(monster->DPInd);
     RepairStats(monster->DPStrive);
 }

@@ -72,6 +72,29 @@ TEST_F(Payload, ValuesWithAnObviousReplacementAreRepaired) {
     }
 }
 
+TEST_F(Payload, SkillsThatTheTableLacksAreDroppedInThePartyTheBoxAndAnEgg) {
+    // Each species learns 撞击 at level 1 and 火拳 at level 5.
+    const auto monsters = [] {
+        const auto box =
+            std::ranges::find_if(Record().EntityBox, [](const auto& slot) { return slot->Save != nullptr; });
+        return std::array{Record().Entitys().at(0), (*box)->Save, Record().Eggs.at(0)->Child};
+    };
+    ASSERT_EQ(monsters()[0]->Level, 5);
+    ASSERT_EQ(monsters()[1]->Level, 9);
+    ASSERT_EQ(monsters()[2]->Level, 1);
+    // What is saved on all three, and what each keeps.
+    const std::pair<Texts, std::array<Texts, 3>> cases[] = {
+        {{"x", "鼓劲", "丢果子", "疗伤"}, {{{"鼓劲", "疗伤"}, {"鼓劲", "疗伤"}, {"鼓劲", "疗伤"}}}},
+        {{"x"}, {{{"火拳"}, {"火拳"}, {"撞击"}}}},
+        {{}, {{{"火拳"}, {"火拳"}, {"撞击"}}}},
+    };
+    for (const auto& [saved, kept] : cases) {
+        for (const SaveEntityPtr& monster : monsters()) monster->Skills = saved;
+        ESaveSystem::LoadPayload(SavePayload::Write(Record()));
+        for (int place = 0; place < 3; ++place) EXPECT_EQ(monsters()[place]->Skills, kept[place]) << place;
+    }
+}
+
 TEST_F(Payload, DamageThatWouldHaveToBeGuessedAtIsRefused) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("_DD":"2999")", R"("_DD":"很多")"},
