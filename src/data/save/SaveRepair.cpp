@@ -5,9 +5,14 @@
 #include "data/DataSystem.h"
 #include "data/config/GlobalSystem.h"
 #include "data/monster/SaveEntity.h"
+#include "data/player/PlayerSystem.h"
+#include "data/records/DataLevel.h"
+#include "data/records/DataMap.h"
+#include "data/records/Lookup.h"
 #include "data/save/GlobalCacheData.h"
 #include "data/save/SavedFields.h"
 #include "frame/helpers/LC.h"
+#include "frame/helpers/Lists.h"
 
 namespace {
 
@@ -144,6 +149,38 @@ void RepairProgress(GlobalCacheData& record) {
     record.Book.resize(GlobalCacheData::BookSize);
 }
 
+// The map, if it is one of the section's and `node` is a node of it that the player can stand on.
+const DataMap* FindPlace(const DataLevel& section, const std::string& map, const std::string& node) {
+    if (std::ranges::find(section.Levels, map, &DataLevelInfo::MapID) == section.Levels.end()) return nullptr;
+    const DataMap* found = DataSystem::DictMap().ValueOr(map, nullptr);
+    return found && Lookup::Find(found->Items, node) ? found : nullptr;
+}
+
+// A position or a home that names no node is replaced: the player goes home, or to where a new game starts when home is
+// lost too, and a lost home becomes the new game's.
+void RepairPosition(GlobalCacheData& record) {
+    const DataLevel& section = *DataSystem::GetLevel(record.Section);
+    if (section.Levels.empty()) return;
+    const DataMap* first = DataSystem::DictMap().ValueOr(section.Levels.front().MapID, nullptr);
+    // A map without nodes is a fault of the content, which the node screen reports.
+    const DataMapItem* start = first ? Lookup::First(first->Items) : nullptr;
+    if (!start) return;
+
+    const bool isHomeKnown = FindPlace(section, record.LevelHome, record.LevelNodeHome);
+    if (!FindPlace(section, record.Level, record.LevelNodeUI)) {
+        LC::Error("存档中的位置不存在=" + PlayerSystem::Com({record.Level, record.LevelNodeUI}));
+        record.Level = isHomeKnown ? record.LevelHome : first->ID;
+        record.LevelNodeUI = record.LevelNodeUI2 = isHomeKnown ? record.LevelNodeHome : start->ID;
+        AddOnce(record.MapTouchedNodes, PlayerSystem::Com({record.Level, record.LevelNodeUI}));
+    }
+    if (!isHomeKnown) {
+        record.LevelHome = first->ID;
+        record.LevelNodeHome = first->GetNodeCure()->ID;
+    }
+    // Taking a move back returns to it.
+    if (!FindPlace(section, record.Level, record.LevelNodeUI2)) record.LevelNodeUI2 = record.LevelNodeUI;
+}
+
 // A setting is sound if the settings form has a label for it.
 void RepairSettings(GlobalCacheData& record) {
     const GlobalConfigString& labels = GlobalSystem::String();
@@ -165,4 +202,5 @@ void RepairLoadedRecord(GlobalCacheData& record) {
     RepairStacks(record.Items);
     RepairStacks(record.ActiveStoreGoods);
     RepairProgress(record);
+    RepairPosition(record);
 }

@@ -1,5 +1,7 @@
 #include "data/GameDataTest.h"
 #include "data/Mutation.h"
+#include "data/records/DataLevel.h"
+#include "data/records/DataMap.h"
 #include "data/save/SavePayload.h"
 
 namespace {
@@ -92,6 +94,52 @@ TEST_F(Payload, SkillsThatTheTableLacksAreDroppedInThePartyTheBoxAndAnEgg) {
         for (const SaveEntityPtr& monster : monsters()) monster->Skills = saved;
         ESaveSystem::LoadPayload(SavePayload::Write(Record()));
         for (int place = 0; place < 3; ++place) EXPECT_EQ(monsters()[place]->Skills, kept[place]) << place;
+    }
+}
+
+// A new game stands on 村口, and its home is 村庄, where the cure centre is.
+TEST_F(Payload, APositionThatNamesNoNodeIsMovedHomeOrElseToTheStart) {
+    using Position = std::array<std::string, 5>;
+    const auto fields = [] {
+        GlobalCacheData& record = Record();
+        return std::array{&record.Level, &record.LevelNodeUI, &record.LevelNodeUI2, &record.LevelHome,
+                          &record.LevelNodeHome};
+    };
+    const auto position = [&] {
+        Position now;
+        std::ranges::transform(fields(), now.begin(), [](const std::string* field) { return *field; });
+        return now;
+    };
+    const Position atHome = {"草原", "村庄", "村庄", "草原", "村庄"},
+                   atStart = {"草原", "村口", "村口", "草原", "村庄"};
+    ASSERT_EQ(position(), atStart);
+    // The field by its place above, and what the file says.
+    const std::pair<std::vector<std::pair<int, std::string>>, Position> cases[] = {
+        {{{1, "x"}}, atHome},
+        {{{0, "x"}}, atHome},
+        {{{1, ""}}, atHome},
+        {{{1, "医馆"}}, atHome},  // a stage, not a place to stand
+        {{{1, "x"}, {4, "x"}}, atStart},
+        {{{0, "x"}, {3, "x"}}, atStart},
+        {{{3, "x"}}, atStart},
+        {{{4, "医馆"}}, atStart},
+        {{{2, "x"}}, atStart},
+    };
+    for (const auto& [damage, repaired] : cases) {
+        ESaveSystem::LoadPayload(good);
+        for (const auto& [field, value] : damage) *fields()[field] = value;
+        ESaveSystem::LoadPayload(SavePayload::Write(Record()));
+        EXPECT_EQ(position(), repaired) << damage.front().second;
+        EXPECT_NE(std::ranges::find(Record().MapTouchedNodes, "草原:" + Record().LevelNodeUI),
+                  Record().MapTouchedNodes.end());
+
+        // What the node screen looks up.
+        const DataMap& map = *DataSystem::GetLevel()->Map();
+        EXPECT_EQ(map.Now()->ID, Record().LevelNodeUI);
+        map.NowNodes();
+        map.NowNodeEvents();
+        EXPECT_EQ(tips, Texts{}) << damage.front().second;
+        tips.clear();
     }
 }
 
