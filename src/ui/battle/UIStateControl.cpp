@@ -43,6 +43,7 @@ void UIStateControl::Bind(engine::Binder& bind) {
     bind("TextGameSpeed", TextGameSpeed);
     bind("SpeedColors", SpeedColors);
     bind("TFPaused", TFPaused);
+    bind("TFMenu", TFMenu);
     bind("TFOperation", TFOperation);
     bind("ButtonADSkill", ButtonADSkill);
     bind("ButtonADCatch", ButtonADCatch);
@@ -72,6 +73,7 @@ void UIStateControl::Init() {
 
     Mathu::AddButton(ButtonGameSpeed, {this, [this] { SetGameSpeed(); }});
     Mathu::AddButton(ButtonGameSpeed2, {this, [this] { SetGameSpeed(0); }});
+    TFMenu->SetActive(false);
     TFOperation->SetActive(false);
     InitAD();
     RecycleSpeed();
@@ -90,6 +92,10 @@ void UIStateControl::VSUpdate() {
         SC->VSUpdate();
         EC->VSUpdate();
         OrderC->VSUpdate();
+    } else if (!TFMenu->IsActive()) {
+        // The computer's landings are not reported here, so the first monster that it has on the field brings up
+        // the way out.
+        InitAuto();
     }
     CC->VSUpdate();
 }
@@ -129,12 +135,25 @@ void UIStateControl::InitPlayer() {
     EC->InitEntity();
     IC->InitItem();
     OrderC->InitStart();
-    TFOperation->SetActive(!PlayerSystem::LocalAI()->IsPlayerAI());
+    if (PlayerSystem::LocalAI()->IsPlayerAI()) return InitAuto();
+    TFMenu->SetActive(true);
+    TFOperation->SetActive(true);
+}
+
+void UIStateControl::InitAuto() {
+    TFMenu->SetActive(true);
+    TFOperation->SetActive(false);
+    OC->OrderAuto();
+    ShowPage(MenuOptionType::Exit);
+}
+
+void UIStateControl::ShowPage(MenuOptionType type) {
+    Mathu::SetActive(Pages, false);
+    Pages.at(ToInt(type))->SetActive(true);
 }
 
 void UIStateControl::OnSeletMenu(MenuOptionType type) {
-    Mathu::SetActive(Pages, false);
-    Pages.at(ToInt(type))->SetActive(true);
+    ShowPage(type);
     if (type != MenuOptionType::Exit) return;
 
     const GlobalConfigString& texts = GlobalSystem::String();

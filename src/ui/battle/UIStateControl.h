@@ -64,6 +64,9 @@ private:
     void RecycleSpeed();
     void InitGameSpeed();
     void OnReSelect();
+    // The computer plays the player's side: of the menus only the way out is left.
+    void InitAuto();
+    void ShowPage(MenuOptionType type);
     void OnExitGame() { RefreshGameState(true); }
 
     bool CanRefreshGameStateNow() const;
@@ -88,7 +91,9 @@ private:
     Ref<engine::Image> ImageGameSpeed, ImageGameSpeedBack;
     Ref<engine::Text> TextGameSpeed;
     std::vector<Color> SpeedColors;  // normal, and after stepping past the fastest
-    Ref<Node> TFPaused, TFOperation;
+    Ref<Node> TFPaused;
+    Ref<Node> TFMenu;       // the tabs and their sheet, shown from the first landing
+    Ref<Node> TFOperation;  // the order panel on the sheet
     Ref<engine::Button> ButtonADSkill, ButtonADCatch, ButtonADAward;
     Ref<UIMenuSkillControl> SC;
     Ref<UIMenuEntityControl> EC;

@@ -10,6 +10,7 @@
 #include "ui/battle/cards/UICombatEntityItem.h"
 #include "ui/battle/cards/UIMenuCombatControl.h"
 #include "ui/battle/menus/UIMenuItemControl.h"
+#include "ui/battle/menus/UIMenuOptionControl.h"
 #include "ui/floating/UIFloatingDialogue.h"
 #include "ui/parts/UIPartImage.h"
 
@@ -118,6 +119,42 @@ TEST_F(BattleMenus, TheArenaOffersNoItemsWhenItsRulesForbidThem) {
     ExpectText("不使用道具");
     game.ExpectAbsent("UIOptionItemItem");
     game.ExpectAbsent("UIStateControl.ButtonADSkill");
+}
+
+TEST_F(BattleMenus, WhileTheComputerFightsForThePlayerOnlyTheWayOutIsOffered) {
+    AddMonster("萝卜兔");
+    GlobalCache::Pvp_TeamA = {SaveEntity::New("萝卜兔", 10), SaveEntity::New("熊小子", 10)};
+    GlobalCache::Pvp_TeamB = {SaveEntity::New("小猪猪", 10)};
+    GlobalCache::Pvp_IsAuto = true;
+    StartBattle(LevelType::Pvp);
+    const auto expectOnlyTheWayOut = [&](const char* when) {
+        game.Step();
+        for (int tab = 0; tab < ToInt(MenuOptionType::Exit); ++tab) {
+            EXPECT_FALSE(game.TryTap(fmt::format("UIMenuOptionControl.Buttons[{}]", tab))) << when << " " << tab;
+        }
+        for (const char* page :
+             {"UIMenuSkillControl", "UIMenuOrderControl", "UIMenuEntityControl", "UIMenuItemControl"}) {
+            EXPECT_FALSE(game.IsVisible(page)) << when << " " << page;
+        }
+        EXPECT_TRUE(Shows("撤退算作战败，得不到战利品。与训练家对战时不能撤退。")) << when;
+    };
+    expectOnlyTheWayOut("landed");
+
+    // The next monster's landing opens nothing, and neither do the lock of a fall and the unlock of a landing.
+    const SaveEntityPtr first = Fielded();
+    Kill(UIStateControl::Entity());
+    ASSERT_TRUE(game.WaitFor([&] { return Fielded() && Fielded() != first; }, 20));
+    expectOnlyTheWayOut("next landed");
+    const auto tabs = UISystem::SC()->GetNode().GetInChildren<UIMenuOptionControl>();
+    tabs->OrderLock(true);
+    expectOnlyTheWayOut("locked");
+    UISystem::SC()->OrderReturnMain();
+    expectOnlyTheWayOut("unlocked");
+
+    TapText("撤退");
+    TapText("确定");
+    game.Until(Leave);
+    ExpectText("在与竞技对手的对战中失败了！");
 }
 
 TEST_F(BattleMenus, ACardShowsFiveBuffsAtMostAndNeverAnEarlierOnesPicture) {

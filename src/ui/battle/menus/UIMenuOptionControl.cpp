@@ -20,6 +20,7 @@ void UIMenuOptionControl::Bind(engine::Binder& bind) {
 
 void UIMenuOptionControl::Init(Ref<UIStateControl> owner) {
     control = owner;
+    isAuto = false;
     for (int i = 0; i < std::ssize(Buttons); ++i) {
         Mathu::AddButton(Buttons[i], {this, [this, i] { OnClick(static_cast<MenuOptionType>(i)); }});
     }
@@ -28,16 +29,27 @@ void UIMenuOptionControl::Init(Ref<UIStateControl> owner) {
 
 void UIMenuOptionControl::OrderLock(bool isLock) {
     isLocked = isLock;
-    if (isLock) OnClick(MenuOptionType::Entity);
-    for (const Ref<engine::Button>& button : Buttons) button->SetInteractable(!isLock || button == ButtonExit());
+    if (isLock && !isAuto) OnClick(MenuOptionType::Entity);
+    RefreshInteractable();
 }
 
 void UIMenuOptionControl::ReturnMain() {
     OrderLock(false);
-    OnClick(MenuOptionType::Skill);
+    if (!isAuto) OnClick(MenuOptionType::Skill);
+}
+
+void UIMenuOptionControl::OrderAuto() {
+    isAuto = true;
+    ShowChosen(MenuOptionType::Exit);
+    RefreshInteractable();
 }
 
 void UIMenuOptionControl::OnClick(MenuOptionType type) {
+    ShowChosen(type);
+    control->OnSeletMenu(type);
+}
+
+void UIMenuOptionControl::ShowChosen(MenuOptionType type) {
     for (int i = 0; i < std::ssize(Buttons); ++i) {
         Node& tab = Buttons[i]->GetNode();
         const bool isChosen = i == ToInt(type);
@@ -47,5 +59,9 @@ void UIMenuOptionControl::OnClick(MenuOptionType type) {
         tab.Get<engine::Image>()->SetTint(Colors.at(isChosen));
         tab.GetInChildren<engine::Text>()->SetTint(TextColors.at(isChosen));
     }
-    control->OnSeletMenu(type);
+}
+
+void UIMenuOptionControl::RefreshInteractable() {
+    const bool isOpen = !isLocked && !isAuto;
+    for (const Ref<engine::Button>& button : Buttons) button->SetInteractable(isOpen || button == ButtonExit());
 }

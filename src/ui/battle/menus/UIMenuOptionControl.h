@@ -1,4 +1,4 @@
-// The tabs of the order panel. The chosen one stands taller than the rest.
+// The tabs over the order panel. The chosen one stands taller than the rest.
 #pragma once
 
 #include "frame/Prelude.h"
@@ -15,9 +15,15 @@ public:
     bool IsLock() const { return isLocked; }
     // Unlocks, and turns to the skills.
     void ReturnMain();
+    // While the computer plays the player's side, the way out is the only tab, and it stays chosen. Locking and
+    // unlocking then change nothing that shows.
+    void OrderAuto();
 
 private:
     void OnClick(MenuOptionType type);
+    // Only how the tabs look.
+    void ShowChosen(MenuOptionType type);
+    void RefreshInteractable();
     Ref<engine::Button> ButtonExit() const { return Buttons.at(ToInt(MenuOptionType::Exit)); }
 
     std::vector<Ref<engine::Button>> Buttons;  // by MenuOptionType
@@ -27,4 +33,5 @@ private:
 
     Ref<UIStateControl> control;
     bool isLocked = false;
+    bool isAuto = false;
 };
