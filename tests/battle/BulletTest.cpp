@@ -69,6 +69,26 @@ TEST_F(Bullets, OnlyGuidedOnesTurnTowardsTheirTarget) {
     EXPECT_GT(Lost(foe), 0);
 }
 
+// Facing straight away from its foe, a homing shot turns the positive way round, whichever way it was launched.
+TEST_F(Bullets, TurnAnticlockwiseWhenTheirFoeIsRightBehind) {
+    const struct {
+        float heading;
+        Vec2 foe;
+        float turned;
+    } launches[] = {
+        {-180, {8, 0}, 187.2f}, {180, {8, 0}, 187.2f}, {270, {0, 8}, 277.2f}, {90, {0, -8}, 97.2f}, {0, {-8, 0}, 7.2f}};
+    for (const auto& launch : launches) {
+        EntityBase& foe = Dummy(launch.foe);
+        const auto bullet = Fire("追魂弹", foe, launch.heading);
+        const float launched = bullet->GetNode().Rotation();
+        // A frame holds at most one game step: the first change is one step's turn.
+        for (int frame = 0; frame < 3 && bullet->GetNode().Rotation() == launched; ++frame) battle->Step();
+        EXPECT_NEAR(bullet->GetNode().Rotation(), launch.turned, 1e-3f) << launch.heading;
+        bullet->Recycle();
+        foe.OrderExit();
+    }
+}
+
 // Several steps a frame, each turning the bullet: its trail must still face the way it flies and keep up with it. An
 // arc's heading is worked out after its trail has followed, so there the trail is a step's turn behind.
 TEST_F(Bullets, TrailsTurnWithTheirBulletsAndKeepUp) {

@@ -188,16 +188,20 @@ TEST_F(Look, AModelsSwingingPartSwingsOutAndBackOnceACycleAndGrowsForABoss) {
     ExpectStarLook(*model);
     EXPECT_FLOAT_EQ(swing->GetNode().LocalScale().x, 1.3f);
 
+    // Two cycles of two seconds, at 60 frames a second: the second goes as the first did.
     std::vector<float> angles;
-    for (int frame = 0; frame < 2 * 60; ++frame) {
+    for (int frame = 0; frame < 4 * 60; ++frame) {
         battle->Step();
         swing->VSUpdate();
         angles.push_back(swing->GetNode().LocalRotation());
     }
     EXPECT_GE(std::ranges::min(angles), 0) << "never to the other side";
-    EXPECT_NEAR(angles[60 / 2 - 1], 12 * std::sin(engine::Pi / 4), 0.01f);
-    EXPECT_NEAR(angles[60 - 1], 12, 0.01f);
-    EXPECT_NEAR(angles.back(), 0, 0.01f);
+    for (const int cycle : {0, 1}) {
+        const int start = cycle * 2 * 60;
+        EXPECT_NEAR(angles[start + 60 / 2 - 1], 12 * std::sin(engine::Pi / 4), 0.01f) << cycle;
+        EXPECT_NEAR(angles[start + 60 - 1], 12, 0.01f) << cycle;
+        EXPECT_NEAR(angles[start + 2 * 60 - 1], 0, 0.01f) << cycle;
+    }
 
     // Updated only once more than its interval has passed, here every other frame, and each time by one frame.
     const Ref<Node> slow = engine::Templates::InstantiateText(R"(
@@ -216,17 +220,19 @@ TEST_F(Look, AModelsSwingingPartSwingsOutAndBackOnceACycleAndGrowsForABoss) {
 TEST_F(Look, AnAttackLineRunsAheadOfItsWeaponOrBetweenTwoPointsUntilPutAway) {
     const Ref<Node> rig = engine::Templates::InstantiateText(R"(
         <Node>
-          <Node name="Weapon" pos="1 2" rotation="90"/>
+          <Node name="Arm" pos="4 0" rotation="90"><Node name="Weapon" pos="2 1" rotation="90"/></Node>
           <EntityAttackLine name="Sight" line="Line"><LineRenderer name="Line" enabled="false"/></EntityAttackLine>
         </Node>)");
     const auto sight = rig->GetInChildren<EntityAttackLine>();
     const auto line = rig->GetInChildren<engine::LineRenderer>(engine::Hidden::Include);
-    sight->Refresh(*rig->FindChild("Weapon"));
+    // The weapon sits on a turned arm: in the world it is at (3, 2) and points left.
+    sight->Refresh(*rig->FindChild("Arm")->FindChild("Weapon"));
     EXPECT_TRUE(line->IsEnabled());
     ASSERT_EQ(line->Points().size(), 2u);
-    EXPECT_EQ(line->Points()[0], Vec2(1, 2));
-    EXPECT_NEAR(line->Points()[1].x, 1, 1e-4f);
-    EXPECT_NEAR(line->Points()[1].y, 22, 1e-4f);
+    EXPECT_NEAR(line->Points()[0].x, 3, 1e-4f);
+    EXPECT_NEAR(line->Points()[0].y, 2, 1e-4f);
+    EXPECT_NEAR(line->Points()[1].x, -17, 1e-4f);
+    EXPECT_NEAR(line->Points()[1].y, 2, 1e-4f);
 
     sight->Refresh({-3, 0}, {4, 5});
     EXPECT_EQ(line->Points(), (std::vector<Vec2>{{-3, 0}, {4, 5}}));

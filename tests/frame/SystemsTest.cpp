@@ -245,3 +245,18 @@ TEST_F(Frame, TheReferenceScreenFitsTheNarrowerWayAndIsCentred) {
     EXPECT_EQ(panel->LocalPosition(), Vec2(0, 0));
     engine::Screen::Set({1920, 1080});
 }
+
+TEST_F(Frame, AnInterfaceRootFitsItselfToTheScreenWhenItStarts) {
+    engine::Templates::Register<FunctionUIAutoSize>();
+    engine::Screen::Set({1600, 1200});
+    const Ref<Node> canvas = engine::Templates::InstantiateText(R"(
+        <Node name="Canvas" scale="2">
+          <Node name="MainTF" pos="30 40"><FunctionUIAutoSize CanvasTF="Canvas"/></Node>
+        </Node>)");
+    Tick(1);
+    const Ref<Node> root = canvas->FindChild("MainTF");
+    EXPECT_FLOAT_EQ(root->LocalScale().x, 1600 / 1920.0f / 2);
+    EXPECT_EQ(root->LocalPosition(), Vec2(0, 0));
+    EXPECT_FLOAT_EQ(FunctionUIAutoSize::LastFit.cbB1, 1600 / 1920.0f);
+    engine::Screen::Set({1920, 1080});
+}

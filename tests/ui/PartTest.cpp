@@ -203,8 +203,9 @@ TEST_F(Parts, ARestartedBurstGoesOnFromWhereTheLastOneWouldHaveLeftThePiece) {
     EXPECT_NE(midway, Vec2(60, -200));
     EXPECT_EQ(node.LocalPosition(), Vec2(60, -200));
     EXPECT_FLOAT_EQ(node.LocalRotation(), 30);
+    // The piece set out from its parent's origin on an unscaled layer: it landed 60 to the right and 200 down.
     const Vec2 landed = node.Position();
-    EXPECT_NE(landed, home);
+    EXPECT_EQ(landed, home + Vec2(60, -200));
     game.Wait(1.9f);
     EXPECT_TRUE(piece->IsEnable);
     game.Wait(0.2f);

@@ -77,7 +77,10 @@ TEST_F(ValueWidgets, ABarOfSeveralColoursTakesOneForEachEqualShare) {
             Colors="#ff0000 #00ff00 #0000ff #ffff00">{}</UIPartGradualSliderColorArray>)",
         Bar));
     const Color colors[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}};
-    for (const auto& [value, index] : {std::pair(0.0f, 0), {0.3f, 1}, {0.5f, 2}, {1.0f, 3}, {-0.2f, 0}}) {
+    // Below 0 and above 1 the ends hold: -0.5 would be two colours before the first.
+    for (const auto& [value, index] :
+         {std::pair(0.0f, 0), {0.3f, 1}, {0.5f, 2}, {1.0f, 3}, {-0.2f, 0}, {-0.5f, 0}, {1.5f, 3}}) {
+        SCOPED_TRACE(value);
         bar->Init(value);
         ExpectColor(Part<engine::Slider>(bar, "Bar")->FillImage()->Tint(), colors[index]);
     }

@@ -41,6 +41,20 @@ TEST_F(ArenaTest, ACodeIsCopiedAndPastedByTapsAndFoughtByHand) {
     EXPECT_EQ(starter->Exp, 0);
 }
 
+// A main talent that the game lacks is rolled anew, which is no fault of the code.
+TEST_F(ArenaTest, AnUnknownMainTalentMakesATeamWithoutATip) {
+    game->Tap("UIFormPvp.InputCode");
+    TapText("全选");
+    game->Type("002,012050,160102030405,250099000007,400101,007000,999;");
+    TapText("设为队伍B");
+    game->Wait(0.5f);
+    game->ExpectAbsent("UITipHint");
+    ASSERT_EQ(GlobalCache::Pvp_TeamB.size(), 1u);
+    SaveEntity& monster = *GlobalCache::Pvp_TeamB[0];
+    EXPECT_EQ(std::tuple(monster.Level, monster.SP, monster.Skills.size()), std::tuple(12, 50, 2u));
+    EXPECT_TRUE(DataSystem::IsTalent(monster.Talent()));
+}
+
 TEST_F(ArenaTest, AnAutomaticFightFollowsTheRulesWhichTheNextVisitShows) {
     SetUpMirrorMatch();
     game->Tap("UIFormPvp.SliderAuto");

@@ -17,6 +17,13 @@ namespace {
 constexpr float Step = engine::Time::FixedDelta;
 constexpr float ShotVolume = 0.3f;
 
+// The turn from one heading to another, in (-180, 180]: a bullet facing straight away from its aim turns the positive
+// way round.
+float TurnBetween(float from, float to) {
+    const float turn = engine::DeltaAngle(from, to);
+    return turn <= -180.0f ? turn + 360.0f : turn;
+}
+
 }  // namespace
 
 void EntityBulletBase::Bind(engine::Binder& bind) {
@@ -134,7 +141,7 @@ void EntityBulletBase::VSMove() {
 void EntityBulletBase::VSMoveBullet() {
     if (Guided() > 0 && IsEnemy()) {
         const float aim = Mathc::GetRotation2D(moveEnd, enemy.Body()->PointMove);
-        const float turn = engine::DeltaAngle(rotateEnd, aim), mostTurn = Guided() * Step;
+        const float turn = TurnBetween(rotateEnd, aim), mostTurn = Guided() * Step;
         TurnTo(std::abs(turn) < mostTurn ? aim : rotateEnd + std::copysign(mostTurn, turn));
         moveDirection = GetDirection(rotateEnd);
     }

@@ -123,10 +123,9 @@ bool SetSkill(SaveEntity& save, const Numbers& positions) {
     return positions.whole;
 }
 
-// An unknown talent gives way to a rolled one.
-bool SetTalend2(SaveEntity& save, const std::string& talent) {
+// Any text will do: a talent this game lacks gives way to a rolled one, which is no fault of the code.
+void SetTalend2(SaveEntity& save, const std::string& talent) {
     save.SetTalent2(talent);
-    return DataSystem::IsTalent(talent);
 }
 
 SaveEntityPtr ReadEntry(const std::vector<std::string>& fields) {
@@ -142,7 +141,7 @@ SaveEntityPtr ReadEntry(const std::vector<std::string>& fields) {
     if (!SetTalend(*save, GetInt(fields, Talents, Width))) Log("宠物天赋出错！");
     if (fields.size() > Skills) save->Skills.clear();
     if (!SetSkill(*save, GetInt(fields, Skills, Width))) Log("宠物技能出错！");
-    if (fields.size() > MainTalent && !SetTalend2(*save, fields[MainTalent])) Log("宠物技能出错！");
+    if (fields.size() > MainTalent) SetTalend2(*save, fields[MainTalent]);
     save->InitData();
     return save;
 }

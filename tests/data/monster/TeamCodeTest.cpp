@@ -44,7 +44,7 @@ TEST_F(TeamCode, ABadFieldShowsItsTipAndOnlyABadSpeciesEndsTheReading) {
         {"000,005050" + stats + ",999,", 1, {}},
         {"000,005050" + stats + ",,001999", 1, {"宠物技能出错！"}},
         {"000,005050" + stats + ",,0010-1", 1, {"宠物技能出错！"}},
-        {"000,005050" + stats + ",,,999", 1, {"宠物技能出错！"}},
+        {"000,005050" + stats + ",,,999", 1, {}},
         {"000,005050" + stats, 1, {"宠物天赋出错！", "宠物技能出错！"}},
     };
     for (const auto& c : cases) {
