@@ -49,6 +49,18 @@ protected:
         PlayerSystem::AddItem(SaveItem::New("灵力碎片", 1));
     }
 
+    // Asks for a save, on a full disk or not, lets it end and the next frame see how it went.
+    bool SaveOnce(bool isDiskFull, bool isAskedByPlayer = false) {
+        std::optional<FullDisk> full;
+        if (isDiskFull) full.emplace();
+        const SaveTask task = isAskedByPlayer ? ESaveSystem::SaveForPlayer() : ESaveSystem::SaveAsync();
+        EndFrame();
+        while (!task.IsDone()) std::this_thread::yield();
+        full.reset();
+        EndFrame();
+        return task.IsSucceeded();
+    }
+
     const fs::path file = folder.path / "gourdbd.saved";
 };
 
@@ -180,6 +192,41 @@ TEST_F(Saving, ADamagedFileIsKeptUnderANewNameAndThePlayerIsTold) {
         EXPECT_EQ(engine::ReadFile(folder.path / name), damaged[index]);
         EXPECT_TRUE(tips[index].ends_with(name));
     }
+}
+
+TEST_F(Saving, ThePlayerHearsOnceThatSavesFailAndAgainOnlyAfterOneSucceeded) {
+    const struct {
+        bool isDiskFull = false;
+        bool isAskedByPlayer = false;
+        bool isBetweenScenes = false;
+        size_t told;
+    } saves[] = {
+        {.isDiskFull = true, .told = 1},
+        {.isDiskFull = true, .told = 1},
+        {.told = 1},
+        // The tip waits for the next scene.
+        {.isDiskFull = true, .isBetweenScenes = true, .told = 2},
+        {.told = 2},
+        // The save menu's button says it itself.
+        {.isDiskFull = true, .isAskedByPlayer = true, .told = 2},
+        {.isDiskFull = true, .told = 2},
+        {.told = 2},
+        {.isDiskFull = true, .told = 3},
+    };
+    tips.clear();
+    for (size_t index = 0; index < std::size(saves); ++index) {
+        const auto& save = saves[index];
+        const size_t before = tips.size();
+        isBetweenScenes = save.isBetweenScenes;
+        EXPECT_EQ(SaveOnce(save.isDiskFull, save.isAskedByPlayer), !save.isDiskFull) << index;
+        if (isBetweenScenes) {
+            EXPECT_EQ(tips.size(), before) << index;
+            isBetweenScenes = false;
+            EndFrame();
+        }
+        EXPECT_EQ(tips.size(), save.told) << index;
+    }
+    EXPECT_EQ(tips, Texts(tips.size(), ESaveSystem::SaveFailed));
 }
 
 TEST_F(Saving, ASecondCopyOfTheGamePlaysWithoutTouchingTheFile) {
