@@ -13,6 +13,8 @@ public:
     // The message box and the developer notice. By default they are logged.
     virtual void GetTip(const std::string& info);
     virtual void GetDev(const std::string& info);
+    // Whether a tip would be seen now; between two scenes it would not. Logged ones always are.
+    virtual bool CanShowTip() { return true; }
     // The award dialogue, which also grants the goods (PlayerSystem::Grant). By default it only grants.
     virtual void GetTipAward(const SaveItemList& goods, engine::Action call);
     // The same dialogue, granting nothing. By default `call` runs at once.

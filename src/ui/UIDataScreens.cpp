@@ -7,6 +7,10 @@ void UIDataScreens::GetTip(const std::string& info) {
     UISystem::GetTip(info);
 }
 
+bool UIDataScreens::CanShowTip() {
+    return !UISystem::IsInitialized() || UISystem::CS();
+}
+
 void UIDataScreens::GetDev(const std::string& info) {
     if (!UISystem::CS()) return DataScreens::GetDev(info);
     UISystem::GetDev(info);

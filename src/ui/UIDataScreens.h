@@ -8,6 +8,7 @@ class UIDataScreens : public DataScreens {
 public:
     void GetTip(const std::string& info) override;
     void GetDev(const std::string& info) override;
+    bool CanShowTip() override;
     void GetTipAward(const SaveItemList& goods, engine::Action call) override;
     void ShowTipAward(const SaveItemList& goods, engine::Action call) override;
     void InitPlayer() override;

@@ -32,10 +32,13 @@ protected:
 
     // The tips and developer notices shown so far.
     Texts tips;
+    // While true, no tip could be seen.
+    bool isBetweenScenes = false;
     TempFolder folder;
     engine::World world;
 
 private:
     void GetTip(const std::string& info) override { tips.push_back(info); }
     void GetDev(const std::string& info) override { tips.push_back(info); }
+    bool CanShowTip() override { return !isBetweenScenes; }
 };

@@ -16,8 +16,11 @@ public:
     };
 
     static void Save() { SaveAsync(); }
-    // The task tells whether the write that serves this request has finished, and how.
+    // The task tells whether the write that serves this request has finished, and how. When a write fails, the player
+    // is told SaveFailed at the end of a frame, and not again until a later write has succeeded.
     static SaveTask SaveAsync();
+    // A save the player asked for: the caller shows how it went, so a failure is not told a second time.
+    static SaveTask SaveForPlayer();
     // Writes what has been requested now and waits for it. False if the latest write failed.
     static bool Drain();
     // For quitting and going to the background. Before the first Load there is nothing to keep, and nothing is written.
@@ -43,6 +46,7 @@ public:
 
     // The file's name in the data folder, and also its password. Read at first use, or after Reset.
     inline static std::string SaveFilePath = "gourdbd.saved";
+    static constexpr const char* SaveFailed = "保存失败，请检查存储空间后再试。";
 
 private:
     // One entry of the values' file, as JSON.

@@ -24,6 +24,7 @@ void SaveFile::Claim() {
 
 std::optional<std::string> SaveFile::Read() const {
     if (!fs::exists(path)) return std::nullopt;
+    RefuseUnlessPlain();
     const std::optional<std::string> sealed = engine::ReadFile(path);
     if (!sealed) throw std::runtime_error("cannot read " + path.string());
     std::optional<std::string> payload = cipher.Open(*sealed);
@@ -33,12 +34,15 @@ std::optional<std::string> SaveFile::Read() const {
 
 void SaveFile::Write(std::string_view payload) {
     Claim();
+    // Renaming the new file into place would do away with whatever stands there.
+    if (fs::exists(path)) RefuseUnlessPlain();
     if (mustSetAside && fs::exists(path)) SetAside();
     mustSetAside = false;
     engine::WriteFileAtomically(path, cipher.Seal(payload));
 }
 
 fs::path SaveFile::SetAside() {
+    RefuseUnlessPlain();
     mustSetAside = true;
     Claim();
     fs::path kept;
@@ -48,4 +52,9 @@ fs::path SaveFile::SetAside() {
     fs::rename(path, kept);
     mustSetAside = false;
     return kept;
+}
+
+void SaveFile::RefuseUnlessPlain() const {
+    std::error_code unknown;
+    if (!fs::is_regular_file(path, unknown)) throw std::runtime_error(path.string() + " is not a file");
 }

@@ -16,16 +16,20 @@ public:
     // memory here would undo its progress.
     bool IsInUseElsewhere();
 
-    // The decrypted text; none if there is no file. Throws if it cannot be read or has been damaged.
+    // The decrypted text; none if there is no file. Throws if it cannot be read, has been damaged or is no plain file:
+    // a pipe, a folder or a device is never opened.
     std::optional<std::string> Read() const;
-    // Throws if it cannot be written, leaving the file as it was.
+    // Throws if it cannot be written, leaving the file as it was. Whatever stands in its place that is no plain file
+    // is left alone, so every write then fails.
     void Write(std::string_view payload);
     // Keeps an unreadable file under a name not used before, and answers that. If it throws, Write tries again first.
+    // Throws, moving nothing, for what is no plain file.
     std::filesystem::path SetAside();
 
 private:
     // Throws unless this process may change the file.
     void Claim();
+    void RefuseUnlessPlain() const;
 
     std::filesystem::path path;
     engine::Cipher cipher;

@@ -127,7 +127,7 @@ void UIStartGameControl::OnSave() {
     // Once closed, the box returns to the pool and may be showing somebody else's message.
     uiTip = UISystem::GetTip("保存中，请稍后", {this, [this] { uiTip = nullptr; }});
     isSave = true;
-    StartTask(AwaitSave(ESaveSystem::SaveAsync()));
+    StartTask(AwaitSave(ESaveSystem::SaveForPlayer()));
 }
 
 engine::Task UIStartGameControl::AwaitSave(SaveTask write) {
@@ -142,7 +142,7 @@ void UIStartGameControl::OnSave2(bool isSaved) {
     if (isSaved) {
         UISystem::GetTip("保存成功");
     } else {
-        UISystem::Refuse("保存失败，请检查存储空间后再试。");
+        UISystem::Refuse(ESaveSystem::SaveFailed);
     }
 }
 

@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <thread>
 
 #include "data/GameDataTest.h"
@@ -34,6 +38,44 @@ private:
     rlimit usual{};
 };
 
+// Should anyone open the pipe to read it, lets them go after a while, as a writer that closes at once would.
+class PipeRescue {
+public:
+    explicit PipeRescue(fs::path pipe)
+        : rescuer([this, pipe] {
+              std::unique_lock lock(mutex);
+              if (ended.wait_for(lock, std::chrono::seconds(5), [this] { return isEnded; })) return;
+              int writer = -1;
+              while (!isEnded && (writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK)) < 0) {
+                  ended.wait_for(lock, std::chrono::milliseconds(10));
+              }
+              if (writer >= 0) close(writer);
+              wasNeeded = writer >= 0;
+          }) {}
+    ~PipeRescue() { End(); }
+
+    bool WasNeeded() {
+        End();
+        return wasNeeded;
+    }
+
+private:
+    void End() {
+        {
+            const std::lock_guard lock(mutex);
+            isEnded = true;
+        }
+        ended.notify_all();
+        if (rescuer.joinable()) rescuer.join();
+    }
+
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool isEnded = false;
+    bool wasNeeded = false;
+    std::thread rescuer;
+};
+
 class Saving : public GameDataTest {
 protected:
     Saving() {
@@ -47,6 +89,18 @@ protected:
     static void Buy() {
         PlayerSystem::AddDD(-1);
         PlayerSystem::AddItem(SaveItem::New("灵力碎片", 1));
+    }
+
+    // Asks for a save, on a full disk or not, lets it end and the next frame see how it went.
+    bool SaveOnce(bool isDiskFull, bool isAskedByPlayer = false) {
+        std::optional<FullDisk> full;
+        if (isDiskFull) full.emplace();
+        const SaveTask task = isAskedByPlayer ? ESaveSystem::SaveForPlayer() : ESaveSystem::SaveAsync();
+        EndFrame();
+        while (!task.IsDone()) std::this_thread::yield();
+        full.reset();
+        EndFrame();
+        return task.IsSucceeded();
     }
 
     const fs::path file = folder.path / "gourdbd.saved";
@@ -180,6 +234,78 @@ TEST_F(Saving, ADamagedFileIsKeptUnderANewNameAndThePlayerIsTold) {
         EXPECT_EQ(engine::ReadFile(folder.path / name), damaged[index]);
         EXPECT_TRUE(tips[index].ends_with(name));
     }
+}
+
+TEST_F(Saving, WhatIsNoFileInPlaceOfTheSaveIsNeverOpenedNorMoved) {
+    const std::string unreadable = "存档无法读取。原文件没有被改动。";
+    const struct {
+        const char* what;
+        fs::path path;
+        fs::file_type kind;
+        Texts told;
+        long files;  // it and the lock, nothing beside them
+    } cases[] = {
+        {"a pipe as the save", file, fs::file_type::fifo, {unreadable, ESaveSystem::SaveFailed}, 2},
+        {"a folder as the save", file, fs::file_type::directory, {unreadable, ESaveSystem::SaveFailed}, 2},
+        {"a folder as the lock", file.string() + ".lock", fs::file_type::directory, {ESaveSystem::SaveFailed}, 1},
+    };
+    for (const auto& [what, path, kind, told, files] : cases) {
+        GlobalCache::Reset();
+        fs::remove_all(folder.path);
+        fs::create_directories(folder.path);
+        if (kind == fs::file_type::fifo) {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        } else {
+            folder.Write(path.lexically_relative(folder.path) / "inside", "kept");
+        }
+        tips.clear();
+        PipeRescue rescue(path);
+        Relaunch();
+        EXPECT_FALSE(rescue.WasNeeded()) << what << ": the game waited on the pipe";
+        EXPECT_FALSE(Record().IsInit) << what;
+        EXPECT_FALSE(ESaveSystem::SaveAndDrain()) << what;
+        EXPECT_EQ(tips, told) << what;
+        EXPECT_EQ(fs::status(path).type(), kind) << what;
+        if (kind == fs::file_type::directory) {
+            EXPECT_EQ(engine::ReadFile(path / "inside"), "kept") << what;
+        }
+        EXPECT_EQ(FileCount(), files) << what;
+    }
+}
+
+TEST_F(Saving, ThePlayerHearsOnceThatSavesFailAndAgainOnlyAfterOneSucceeded) {
+    const struct {
+        bool isDiskFull = false;
+        bool isAskedByPlayer = false;
+        bool isBetweenScenes = false;
+        size_t told;
+    } saves[] = {
+        {.isDiskFull = true, .told = 1},
+        {.isDiskFull = true, .told = 1},
+        {.told = 1},
+        // The tip waits for the next scene.
+        {.isDiskFull = true, .isBetweenScenes = true, .told = 2},
+        {.told = 2},
+        // The save menu's button says it itself.
+        {.isDiskFull = true, .isAskedByPlayer = true, .told = 2},
+        {.isDiskFull = true, .told = 2},
+        {.told = 2},
+        {.isDiskFull = true, .told = 3},
+    };
+    tips.clear();
+    for (size_t index = 0; index < std::size(saves); ++index) {
+        const auto& save = saves[index];
+        const size_t before = tips.size();
+        isBetweenScenes = save.isBetweenScenes;
+        EXPECT_EQ(SaveOnce(save.isDiskFull, save.isAskedByPlayer), !save.isDiskFull) << index;
+        if (isBetweenScenes) {
+            EXPECT_EQ(tips.size(), before) << index;
+            isBetweenScenes = false;
+            EndFrame();
+        }
+        EXPECT_EQ(tips.size(), save.told) << index;
+    }
+    EXPECT_EQ(tips, Texts(tips.size(), ESaveSystem::SaveFailed));
 }
 
 TEST_F(Saving, ASecondCopyOfTheGamePlaysWithoutTouchingTheFile) {
