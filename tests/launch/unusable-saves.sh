@@ -44,6 +44,29 @@ done
 mkdir -p "$folder/lock/gourdbd.saved.lock"
 play "$folder/lock" "until \"$failed\"" "${starting[@]}"
 
+# A data folder that cannot be written, where the game was saved before. The first failed write is told, the ones after
+# it are not, and the save stays as it was. As root, which writes through any mode, the folder is mounted read-only in
+# a mount namespace of its own.
+play "$folder/readonly" 'until "开始冒险"' 'tap "开始冒险"' 'tap UIFormEntitySelect.ButtonSelect[1]' \
+    'tap UIFormEntitySelect.ButtonStart' 'tap UITipHint.ButtonClose' 'record'
+saved=$(md5sum <"$folder/readonly/gourdbd.saved")
+readonly=('tap-until UIStartOpeningControl.TFMain "开始冒险"' 'tap "开始冒险"' 'tap "领取礼物"' "until \"$failed\""
+    'tap UITipHint.ButtonClose' 'tap? UITipAward.ButtonClose' 'tap UIFormActive.ButtonClose' 'tap "田埂"' 'wait 3'
+    "absent \"$failed\"" 'tap "迎战"' 'wait 3' "absent \"$failed\"")
+if ((EUID != 0)); then
+    chmod a-w "$folder/readonly"
+    play "$folder/readonly" "${readonly[@]}"
+    chmod u+w "$folder/readonly"
+elif unshare -m true 2>/dev/null; then
+    export -f play fail
+    export folder playtest
+    unshare -m bash -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && shift && play "$@"' \
+        - "$folder/readonly" "$folder/readonly" "${readonly[@]}"
+else
+    echo "unusable-saves: no read-only folder here, as root without mount namespaces"
+fi
+[[ $(md5sum <"$folder/readonly/gourdbd.saved") == "$saved" ]] || fail "the read-only save changed"
+
 # A full disk, where the game was saved before. Its first write here is the one that the save menu's button asks for,
 # and the button alone says that it failed; after that nothing more is told.
 play "$folder/full" 'until "开始冒险"' 'tap "开始冒险"' 'tap UIFormEntitySelect.ButtonSelect[1]' \
