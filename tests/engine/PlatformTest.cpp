@@ -1,15 +1,94 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Cipher.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/MappedFile.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/WindowEvents.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 #include "support/TestMain.h"
 
 using namespace engine;
+
+namespace {
+
+// The world's clock and the counts below.
+using Reading = std::tuple<float, int, int, int, int, float>;
+
+// Every kind of game time at once: fixed ticks, frames, a task's waits, a delayed call and a tween.
+class Clockwork : public Component {
+public:
+    void OnStarted() override {
+        StartTask(CountWaits());
+        Delay(1.5f, [this] { ++delayed; });
+        tween::Value(this, 0, 10, 10, [this](float value) { tweened = value; });
+    }
+    void OnFixedTick() override { ++ticks; }
+    void OnFrame() override { ++frames; }
+
+    Reading Read() const { return {Time::Now(), ticks, frames, waits, delayed, tweened}; }
+
+    int saves = 0;
+
+private:
+    Task CountWaits() {
+        for (;; co_await Seconds{0.5f}) ++waits;
+    }
+
+    int ticks = 0, frames = 0, waits = 0, delayed = 0;
+    float tweened = 0;
+};
+
+// How the player leaves the game and comes back, as the window tells it.
+struct Absence {
+    const char* name;
+    SDL_Event leaving, returning;
+    bool standsStill;
+};
+
+SDL_Event WindowEvent(SDL_WindowEventID id) {
+    SDL_Event event{.type = SDL_WINDOWEVENT};
+    event.window.event = static_cast<Uint8>(id);
+    return event;
+}
+
+// Sent by the window and handed to the game as a frame of the application would.
+void Send(SDL_Event event) {
+    SDL_PushEvent(&event);
+    DeliverWindowEvents(Vec2(1));
+}
+
+// The clocks after playing `before` seconds, being away for `away` seconds and playing `after` more.
+Reading Play(float before, const Absence* absence = nullptr, float away = 0, float after = 0) {
+    Application app({.headless = true});
+    const Ref<Clockwork> clockwork = Node::Create("Clockwork")->Add<Clockwork>();
+    Platform::EnteredBackground().Add({clockwork, [clockwork] { ++clockwork->saves; }});
+    const auto play = [&app](float seconds) {
+        for (long frame = std::lround(seconds * 60); frame > 0; --frame) app.Step(1.0f / 60);
+    };
+    play(before);
+    if (absence) {
+        const Reading left = clockwork->Read();
+        Send(absence->leaving);
+        EXPECT_EQ(clockwork->saves, absence->standsStill ? 1 : 0) << "only leaving writes the save";
+        play(away);
+        if (absence->standsStill) {
+            EXPECT_EQ(clockwork->Read(), left) << "time passed while away";
+        }
+        Send(absence->returning);
+    }
+    play(after);
+    return clockwork->Read();
+}
+
+}  // namespace
 
 TEST(Cipher, OpensOnlyWhatItSealedUntouched) {
     const Cipher cipher("password");
@@ -73,6 +152,23 @@ TEST(Application, AnnouncesQuittingWhileTheWorldIsWhole) {
     }
     EXPECT_EQ(announcements, 1);
     EXPECT_THROW(Application({.headless = true, .assetFolder = "/no/such/folder"}), std::runtime_error);
+}
+
+TEST(Application, StandsStillWhileMinimisedOrInTheBackgroundAndPlaysOnBehindOtherWindows) {
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    const Absence absences[] = {
+        {"minimised", WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_RESTORED), true},
+        {"minimised, then maximised", WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_MAXIMIZED),
+         true},
+        {"in the background", {.type = SDL_APP_WILLENTERBACKGROUND}, {.type = SDL_APP_DIDENTERFOREGROUND}, true},
+        {"behind another window", WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+         false},
+    };
+    for (const Absence& absence : absences) {
+        SCOPED_TRACE(absence.name);
+        EXPECT_EQ(Play(1, &absence, 10, 1), Play(absence.standsStill ? 2 : 12));
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST(AudioSource, IsSilentWhileDisabledAndResumesWhenEnabled) {

@@ -19,8 +19,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
-// Still often enough for the world to keep real time.
-constexpr int MinimisedFrameRate = 15;
+// How long the loop sleeps at a time while the game is in the background. It wakes at once for an event, and within
+// this for a quit that a signal asks for.
+constexpr std::chrono::milliseconds BackgroundWait{250};
 // A frame that begins more than this many frame periods after the one before is late.
 constexpr double LateFrames = 1.25;
 // After a late frame, frames go on being shown later for this long, so that a rate near the limit does not switch
@@ -38,7 +39,6 @@ Clock::duration FramePeriod(const Display& display) {
     int rate = Platform::TargetFrameRate() > 0 ? Platform::TargetFrameRate() : display.RefreshRate();
     // Some drivers ignore vertical sync. A cap just above the display's rate holds those and never hinders the rest.
     if (Platform::VSync()) rate = display.RefreshRate() + 2;
-    if (display.IsMinimised()) rate = MinimisedFrameRate;
     return std::chrono::duration_cast<Clock::duration>(Duration(1.0 / rate));
 }
 
@@ -72,6 +72,12 @@ void Application::Run() {
 
     auto previous = Clock::now(), due = previous, showingLaterUntil = previous;
     while (!Platform::IsQuitRequested()) {
+        if (Platform::IsInBackground()) {
+            // Nothing runs meanwhile, and the frames go on afterwards as if the game had never been away.
+            DeliverEvents(BackgroundWait);
+            previous = due = Clock::now();
+            continue;
+        }
         const auto now = Clock::now();
         // Only while frames come late anyway are they shown later.
         if (now - previous > FramePeriod(*display) * LateFrames)
@@ -84,11 +90,15 @@ void Application::Run() {
 }
 
 void Application::Step(float seconds) {
-    if (!options.headless) {
-        Screen::Set(display->PixelSize());
-        DeliverWindowEvents(Screen::Size() / display->PointSize());
-    }
+    DeliverEvents({});
+    if (Platform::IsInBackground()) return;
     statistics.stepSeconds = SecondsSpent([&] { world->Step(seconds); });
+}
+
+void Application::DeliverEvents(std::chrono::milliseconds wait) {
+    if (options.headless) return std::this_thread::sleep_for(wait);
+    Screen::Set(display->PixelSize());
+    DeliverWindowEvents(Screen::Size() / display->PointSize(), wait);
 }
 
 void Application::Draw(Showing showing) {

@@ -2,6 +2,7 @@
 // one, step it on virtual time and draw only when they want a picture.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,7 +47,8 @@ public:
 
     // Steps and draws in real time until the game is asked to quit.
     void Run();
-    // Delivers the window's events and runs one frame, without drawing.
+    // Delivers the window's events and runs one frame, without drawing. While the game is in the background it runs
+    // none, whatever the seconds.
     void Step(float seconds);
     // The game's own share of drawing: lays the interface out, loads what is new (a frame's worth, unless the whole
     // list is needed) and lists the triangles.
@@ -65,6 +67,8 @@ public:
     const Statistics& Stats() const { return statistics; }
 
 private:
+    // Hands the window's events to the game, waiting up to `wait` for the first if none has come.
+    void DeliverEvents(std::chrono::milliseconds wait);
     Display& OpenDisplay();
     void Paint(bool isWholeNeeded = false);
 

@@ -15,6 +15,7 @@ constexpr const char* FolderName = "gourdbound";
 struct State {
     bool hasWindow = false;
     bool isQuitRequested = false;
+    bool isInBackground = false;
     bool hasVSync = true;
     bool isCursorLocked = false;
     int targetFrameRate = 0;
@@ -135,9 +136,20 @@ Event<>& Platform::EnteredBackground() {
     return state.enteredBackground;
 }
 
+bool Platform::IsInBackground() {
+    return state.isInBackground;
+}
+
+void Platform::SetInBackground(bool inBackground) {
+    if (std::exchange(state.isInBackground, inBackground) != inBackground && inBackground) {
+        state.enteredBackground.Invoke();
+    }
+}
+
 void Platform::Attach(bool hasWindow) {
     state.hasWindow = hasWindow;
     state.isQuitRequested = false;
+    state.isInBackground = false;
 }
 
 }  // namespace engine

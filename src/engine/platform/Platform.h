@@ -43,11 +43,16 @@ public:
     static Event<>& Quitting();
     // Fires when the window is minimised or the app is sent to the background.
     static Event<>& EnteredBackground();
+    // From then until the window is restored or the app comes back to the front, the game stands still as a suspended
+    // app does: the application runs no frames, and the time spent away is none of the game's.
+    static bool IsInBackground();
+    // What the window tells. Tools call it to play a player who leaves the game and comes back to it.
+    static void SetInBackground(bool inBackground);
 
 private:
     friend class Application;
 
-    // Called as an Application begins and ends; forgets any request to quit.
+    // Called as an Application begins and ends; forgets any request to quit, and that the game was in the background.
     static void Attach(bool hasWindow);
 };
 

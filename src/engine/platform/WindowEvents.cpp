@@ -41,11 +41,18 @@ void Deliver(const SDL_Event& event, Vec2 pixelsPerPoint) {
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: return Platform::Quit();
-        case SDL_APP_WILLENTERBACKGROUND: return Platform::EnteredBackground().Invoke();
+        case SDL_APP_WILLENTERBACKGROUND: return Platform::SetInBackground(true);
+        case SDL_APP_DIDENTERFOREGROUND: return Platform::SetInBackground(false);
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Platform::EnteredBackground().Invoke();
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::Reset();
-            return;
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED: return Platform::SetInBackground(true);
+                // A minimised window may come back maximised.
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: return Platform::SetInBackground(false);
+                // A window behind others plays on.
+                case SDL_WINDOWEVENT_FOCUS_LOST: return Input::Reset();
+                default: return;
+            }
         case SDL_MOUSEMOTION: return MovePointer({event.motion.x, event.motion.y}, pixelsPerPoint);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -62,8 +69,11 @@ void Deliver(const SDL_Event& event, Vec2 pixelsPerPoint) {
 
 }  // namespace
 
-void DeliverWindowEvents(Vec2 pixelsPerPoint) {
-    for (SDL_Event event; SDL_PollEvent(&event);) Guarded([&] { Deliver(event, pixelsPerPoint); });
+void DeliverWindowEvents(Vec2 pixelsPerPoint, std::chrono::milliseconds wait) {
+    SDL_Event event;
+    if (wait.count() > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())))
+        Guarded([&] { Deliver(event, pixelsPerPoint); });
+    while (SDL_PollEvent(&event)) Guarded([&] { Deliver(event, pixelsPerPoint); });
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "data/config/GlobalSystem.h"
 #include "data/records/CombatBuffData.h"
+#include "engine/platform/Platform.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Layout.h"
+#include "frame/TimeSystem.h"
 #include "ui/ShowTemplate.h"
 #include "ui/UIControlSystem.h"
 #include "ui/UISystem.h"
@@ -52,6 +54,29 @@ TEST_F(BattleMenus, TheSpeedButtonCyclesThroughAPauseAndLastsOneBattle) {
     Kill(Foes()[0]);
     game.Until(Leave);
     EXPECT_EQ(GameSystem::GameSpeed(), 1);
+}
+
+TEST_F(BattleMenus, AMinimisedWindowHoldsTheFightAsItWasUntilItIsRestored) {
+    StartLongFight();
+    // The battle's clock, and each fighter's health, spirit and place.
+    const auto fight = [] {
+        std::vector<std::tuple<int, float, float, float>> fighters;
+        for (const Ref<EntityBase>& fighter : EnemySystem::GetEntities()) {
+            const Vec2 place = fighter->GetNode().Position();
+            fighters.emplace_back(fighter->Save->HPNow, fighter->Save->SPNow(), place.x, place.y);
+        }
+        return std::pair(TimeSystem::Times(), fighters);
+    };
+    game.Wait(1);
+    const auto minimised = fight();
+    engine::Platform::SetInBackground(true);
+    game.Wait(10);
+    EXPECT_EQ(fight(), minimised);
+
+    engine::Platform::SetInBackground(false);
+    game.Wait(1);
+    EXPECT_NEAR(fight().first, minimised.first + GameSystem::GameSpeed(), 0.05f);
+    EXPECT_NE(fight().second, minimised.second) << "the fight goes on";
 }
 
 TEST_F(BattleMenus, AnOrderCanBePressedOnlyWhenItsCostIsThere) {
