@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ErrorBox.h"
 #include "engine/resources/Templates.h"
 
 namespace {
@@ -105,11 +106,16 @@ Reason ReasonOf(const std::exception& error, std::span<char*> arguments) {
     return {};
 }
 
-// Says why the game cannot start on stderr, in Chinese too where it knows the cause.
+// Says why the game cannot start on stderr, in Chinese too where it knows the cause, and in a box on the desktop,
+// since a start from the desktop's menu has no terminal to show that line.
 int Refuse(const std::exception& error, std::span<char*> arguments) {
     const Reason reason = ReasonOf(error, arguments);
-    fmt::print(stderr, "gourdbound: {}{}\n", error.what(),
-               reason.cause.empty() ? "" : fmt::format("（{}）", reason.cause));
+    const std::string line = fmt::format("gourdbound: {}", error.what());
+    fmt::print(stderr, "{}{}\n", line, reason.cause.empty() ? "" : fmt::format("（{}）", reason.cause));
+    std::string message = fmt::format("{}无法启动", Game::Title);
+    message += reason.cause.empty() ? "。" : fmt::format("：{}。", reason.cause);
+    if (!reason.remedy.empty()) message += fmt::format("\n{}", reason.remedy);
+    engine::ShowErrorBox(Game::Title, message, line);
     return 1;
 }
 
