@@ -2,11 +2,14 @@
 
 #include <span>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "app/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ErrorBox.h"
 #include "engine/resources/Templates.h"
 
 namespace {
@@ -59,6 +62,63 @@ void HideInfoLines() {
     });
 }
 
+class BrokenStartScene : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Without its first scene the game could only show an empty window, and the game reads it as it starts.
+void StartOnFirstScene() {
+    try {
+        Game::Start();
+        engine::Templates::Check("Scenes/StartGame");
+    } catch (const std::exception& error) {
+        throw BrokenStartScene(error.what());
+    }
+}
+
+// A failed start in the player's words: the cause, where the game knows it, and what may mend it.
+struct Reason {
+    std::string_view cause, remedy;
+};
+
+Reason ReasonOf(const std::exception& error, std::span<char*> arguments) {
+    using Fault = engine::Application::Fault;
+    const auto isMisread = [&] {
+        // Nothing runs before the command line is read, so reading it again tells whether it was what failed.
+        try {
+            Read(arguments);
+            return false;
+        } catch (const std::exception&) {
+            return true;
+        }
+    };
+    if (isMisread()) return {"命令行参数有误", "请检查启动游戏的命令。"};
+    if (dynamic_cast<const BrokenStartScene*>(&error)) return {"开始场景已损坏", "请重新安装游戏。"};
+    const auto* start = dynamic_cast<const engine::Application::StartError*>(&error);
+    if (!start) return {};
+    switch (start->fault) {
+        case Fault::Assets: return {"找不到游戏的资源文件夹", "请重新安装游戏。"};
+        case Fault::Font: return {"无法读取游戏的字体", "请重新安装游戏。"};
+        case Fault::DataFolder: return {"无法建立存档文件夹", "请确认它的位置没有同名的文件，并且可以写入。"};
+        case Fault::Display: return {"无法打开游戏窗口", ""};
+    }
+    return {};
+}
+
+// Says why the game cannot start on stderr, in Chinese too where it knows the cause, and in a box on the desktop,
+// since a start from the desktop's menu has no terminal to show that line.
+int Refuse(const std::exception& error, std::span<char*> arguments) {
+    const Reason reason = ReasonOf(error, arguments);
+    const std::string line = fmt::format("gourdbound: {}", error.what());
+    fmt::print(stderr, "{}{}\n", line, reason.cause.empty() ? "" : fmt::format("（{}）", reason.cause));
+    std::string message = fmt::format("{}无法启动", Game::Title);
+    message += reason.cause.empty() ? "。" : fmt::format("：{}。", reason.cause);
+    if (!reason.remedy.empty()) message += fmt::format("\n{}", reason.remedy);
+    engine::ShowErrorBox(Game::Title, message, line);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,13 +131,10 @@ int main(int argc, char** argv) {
         if (!line.isVerbose) HideInfoLines();
 
         engine::Application application(line.options);
-        Game::Start();
-        // Without its first scene the game could only show an empty window.
-        engine::Templates::Check("Scenes/StartGame");
+        StartOnFirstScene();
         application.Run();
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "gourdbound: {}\n", error.what());
-        return 1;
+        return Refuse(error, {argv, static_cast<size_t>(argc)});
     }
 }

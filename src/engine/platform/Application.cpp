@@ -42,16 +42,28 @@ Clock::duration FramePeriod(const Display& display) {
     return std::chrono::duration_cast<Clock::duration>(Duration(1.0 / rate));
 }
 
+// Runs one part of the start, so that its failure tells which part it was.
+template <class Work>
+void Begin(Application::Fault fault, Work work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        throw Application::StartError(fault, error.what());
+    }
+}
+
 }  // namespace
 
 Application::Application(Options chosen) : options(std::move(chosen)) {
-    Resources::SetRoot(options.assetFolder.empty() ? Platform::AssetFolder() : options.assetFolder);
-    Font::Load();
+    Begin(Fault::Assets,
+          [this] { Resources::SetRoot(options.assetFolder.empty() ? Platform::AssetFolder() : options.assetFolder); });
+    Begin(Fault::Font, [] { Font::Load(); });
     if (!options.dataFolder.empty()) Platform::SetDataFolder(options.dataFolder);
     // Better to stop now than to play on and lose every save.
-    Platform::DataFolder();
+    Begin(Fault::DataFolder, [] { Platform::DataFolder(); });
     RegisterEngineComponents();
-    Screen::Set(options.headless ? Vec2(options.width, options.height) : OpenDisplay().PixelSize());
+    Begin(Fault::Display,
+          [this] { Screen::Set(options.headless ? Vec2(options.width, options.height) : OpenDisplay().PixelSize()); });
     world = std::make_unique<World>();
     Platform::Attach(!options.headless);
 }

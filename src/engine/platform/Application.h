@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace engine {
@@ -38,7 +39,16 @@ public:
         double renderSeconds = 0;    // the graphics driver
     };
 
-    // Registers the engine's components. Throws a one-line message if the assets, font or display are missing.
+    // The part of the start that failed, each one that the player or a packager can mend.
+    enum class Fault { Assets, Font, DataFolder, Display };
+    // A one-line message that names the cause.
+    class StartError : public std::runtime_error {
+    public:
+        StartError(Fault fault, const std::string& line) : std::runtime_error(line), fault(fault) {}
+        Fault fault;
+    };
+
+    // Registers the engine's components. Throws a StartError if the assets, font, data folder or display are missing.
     explicit Application(Options options);
     // Fires Platform::Quitting, then destroys the world.
     ~Application();
