@@ -7,7 +7,7 @@ set -euo pipefail
 playtest=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-failed="保存失败，请检查存储空间后再试。"
+failed="保存失败，请检查存储空间和文件权限后再试。"
 
 fail() {
     echo "unusable-saves: $1" >&2

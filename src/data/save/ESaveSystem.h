@@ -46,7 +46,7 @@ public:
 
     // The file's name in the data folder, and also its password. Read at first use, or after Reset.
     inline static std::string SaveFilePath = "gourdbd.saved";
-    static constexpr const char* SaveFailed = "保存失败，请检查存储空间后再试。";
+    static constexpr const char* SaveFailed = "保存失败，请检查存储空间和文件权限后再试。";
 
 private:
     // One entry of the values' file, as JSON.
