@@ -67,13 +67,13 @@ else
 fi
 [[ $(md5sum <"$folder/readonly/gourdbd.saved") == "$saved" ]] || fail "the read-only save changed"
 
-# A full disk, where the game was saved before. Its first write here is the one that the save menu's button asks for,
-# and the button alone says that it failed; after that nothing more is told.
+# A limit on file sizes, as a full disk, where the game was saved before. Its signal comes to the game as it would. The
+# first write here is the one that the save menu's button asks for, and the button alone says that it failed; after
+# that nothing more is told.
 play "$folder/full" 'until "开始冒险"' 'tap "开始冒险"' 'tap UIFormEntitySelect.ButtonSelect[1]' \
     'tap UIFormEntitySelect.ButtonStart' 'tap UITipHint.ButtonClose' 'record'
 saved=$(md5sum <"$folder/full/gourdbd.saved")
 (
-    trap '' XFSZ
     ulimit -f 4
     play "$folder/full" 'tap UIStartOpeningControl.TFMain' 'tap "保存"' "until \"$failed\"" 'wait 5' texts \
         "${starting[@]:0:2}" 'wait 5' "absent \"$failed\""

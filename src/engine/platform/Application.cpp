@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/Components.h"
@@ -45,6 +46,8 @@ Clock::duration FramePeriod(const Display& display) {
 }  // namespace
 
 Application::Application(Options chosen) : options(std::move(chosen)) {
+    // Under a limit on file sizes, a write that passes it fails as on a full disk, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     Resources::SetRoot(options.assetFolder.empty() ? Platform::AssetFolder() : options.assetFolder);
     Font::Load();
     if (!options.dataFolder.empty()) Platform::SetDataFolder(options.dataFolder);

@@ -37,7 +37,8 @@ public:
         double renderSeconds = 0;    // the graphics driver
     };
 
-    // Registers the engine's components. Throws a one-line message if the assets, font or display are missing.
+    // Registers the engine's components, and has writes past a limit on file sizes fail instead of ending the program.
+    // Throws a one-line message if the assets, font or display are missing.
     explicit Application(Options options);
     // Fires Platform::Quitting, then destroys the world.
     ~Application();
