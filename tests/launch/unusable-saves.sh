@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Plays on data folders where the save cannot be used: a pipe or a folder in place of the save, a folder in place of
-# its lock, and a disk too full for it. The game starts without waiting on the pipe, leaves whatever stands there as
-# it was, goes on, and tells the player once that saving fails.
+# Plays on data folders where the save cannot be used: a pipe or a folder in place of the save, a link to a folder that
+# isn't there, a folder in place of its lock, and a disk too full for it. The game starts without waiting on the pipe,
+# leaves whatever stands there as it was, goes on, and tells the player once that saving fails.
 # usage: unusable-saves.sh PLAYTEST
 set -euo pipefail
 playtest=$1
@@ -40,6 +40,14 @@ for data in "$folder/pipe" "$folder/folder"; do
     [[ $(cat "$folder/folder/gourdbd.saved/inside") == kept ]] || fail "the folder was changed"
     [[ $(ls "$data") == $'gourdbd.saved\ngourdbd.saved.lock' ]] || fail "$(basename "$data") holds $(ls "$data")"
 done
+
+# A link to a drive that isn't mounted.
+mkdir -p "$folder/link"
+ln -s "$folder/unmounted/gourdbd.saved" "$folder/link/gourdbd.saved"
+play "$folder/link" 'until "存档无法访问"' "until \"$failed\"" 'tap UITipHint.ButtonClose' "${starting[@]}"
+[[ $(readlink "$folder/link/gourdbd.saved") == "$folder/unmounted/gourdbd.saved" ]] || fail "the link was changed"
+[[ ! -e $folder/unmounted ]] || fail "the folder that wasn't there was made"
+[[ $(ls "$folder/link") == $'gourdbd.saved\ngourdbd.saved.lock' ]] || fail "link holds $(ls "$folder/link")"
 
 mkdir -p "$folder/lock/gourdbd.saved.lock"
 play "$folder/lock" "until \"$failed\"" "${starting[@]}"
