@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Plays on data folders where the save cannot be used: a pipe or a folder in place of the save, a folder in place of
-# its lock, and a disk too full for it. The game starts without waiting on the pipe, leaves whatever stands there as
-# it was, goes on, and tells the player once that saving fails.
+# Plays on data folders where the save cannot be used: a pipe or a folder in place of the save, a link to a folder that
+# isn't there, a folder in place of its lock, and a disk too full for it. The game starts without waiting on the pipe,
+# leaves whatever stands there as it was, goes on, and tells the player once that saving fails.
 # usage: unusable-saves.sh PLAYTEST
 set -euo pipefail
 playtest=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-failed="保存失败，请检查存储空间后再试。"
+failed="保存失败，请检查存储空间和文件权限后再试。"
 
 fail() {
     echo "unusable-saves: $1" >&2
@@ -41,6 +41,14 @@ for data in "$folder/pipe" "$folder/folder"; do
     [[ $(ls "$data") == $'gourdbd.saved\ngourdbd.saved.lock' ]] || fail "$(basename "$data") holds $(ls "$data")"
 done
 
+# A link to a drive that isn't mounted.
+mkdir -p "$folder/link"
+ln -s "$folder/unmounted/gourdbd.saved" "$folder/link/gourdbd.saved"
+play "$folder/link" 'until "存档无法访问"' "until \"$failed\"" 'tap UITipHint.ButtonClose' "${starting[@]}"
+[[ $(readlink "$folder/link/gourdbd.saved") == "$folder/unmounted/gourdbd.saved" ]] || fail "the link was changed"
+[[ ! -e $folder/unmounted ]] || fail "the folder that wasn't there was made"
+[[ $(ls "$folder/link") == $'gourdbd.saved\ngourdbd.saved.lock' ]] || fail "link holds $(ls "$folder/link")"
+
 mkdir -p "$folder/lock/gourdbd.saved.lock"
 play "$folder/lock" "until \"$failed\"" "${starting[@]}"
 
@@ -67,13 +75,13 @@ else
 fi
 [[ $(md5sum <"$folder/readonly/gourdbd.saved") == "$saved" ]] || fail "the read-only save changed"
 
-# A full disk, where the game was saved before. Its first write here is the one that the save menu's button asks for,
-# and the button alone says that it failed; after that nothing more is told.
+# A limit on file sizes, as a full disk, where the game was saved before. Its signal comes to the game as it would. The
+# first write here is the one that the save menu's button asks for, and the button alone says that it failed; after
+# that nothing more is told.
 play "$folder/full" 'until "开始冒险"' 'tap "开始冒险"' 'tap UIFormEntitySelect.ButtonSelect[1]' \
     'tap UIFormEntitySelect.ButtonStart' 'tap UITipHint.ButtonClose' 'record'
 saved=$(md5sum <"$folder/full/gourdbd.saved")
 (
-    trap '' XFSZ
     ulimit -f 4
     play "$folder/full" 'tap UIStartOpeningControl.TFMain' 'tap "保存"' "until \"$failed\"" 'wait 5' texts \
         "${starting[@]:0:2}" 'wait 5' "absent \"$failed\""

@@ -127,6 +127,10 @@ std::unique_ptr<GlobalCacheData> ReadOrSetAside(SaveFile& file) {
     try {
         const std::optional<std::string> payload = file.Read();
         return payload ? ReadRecord(*payload) : nullptr;
+    } catch (const SaveFile::Unreachable& error) {
+        LC::Error("存档无法访问: ", error.what());
+        DataScreens::Get().GetTip(ESaveSystem::SaveUnreachable);
+        return nullptr;
     } catch (const std::runtime_error& error) {
         LC::Error("存档无法读取: ", error.what());
         SetAside(file);

@@ -26,7 +26,8 @@ public:
     // For quitting and going to the background. Before the first Load there is nothing to keep, and nothing is written.
     static bool SaveAndDrain();
 
-    // Installs the record in the file, if there is one. An unreadable file is set aside and the player is told.
+    // Installs the record in the file, if there is one. An unreadable file is set aside and the player is told; one
+    // that can't be reached is left as it is, and the player is told SaveUnreachable.
     static void Load();
     // Installs a decrypted payload as Load would. Throws std::runtime_error, changing nothing, if it is unreadable.
     static void LoadPayload(std::string_view payload);
@@ -46,7 +47,8 @@ public:
 
     // The file's name in the data folder, and also its password. Read at first use, or after Reset.
     inline static std::string SaveFilePath = "gourdbd.saved";
-    static constexpr const char* SaveFailed = "保存失败，请检查存储空间后再试。";
+    static constexpr const char* SaveFailed = "保存失败，请检查存储空间和文件权限后再试。";
+    static constexpr const char* SaveUnreachable = "存档无法访问：它所在的位置找不到了。\n游戏会继续，但进度无法保存。";
 
 private:
     // One entry of the values' file, as JSON.

@@ -10,14 +10,15 @@ SaveFile ValuesFile() {
     return {settings.File.string() + ".values", settings.Password};
 }
 
-Json::Value ReadEntries(const SaveFile& file) {
+Json::Value ReadEntries(SaveFile& file) {
     return Json::Parse(file.Read().value_or("{}"));
 }
 
 }  // namespace
 
 std::optional<std::string> ESaveSystem::ReadValue(const std::string& entry) {
-    const Json::Value entries = ReadEntries(ValuesFile());
+    SaveFile file = ValuesFile();
+    const Json::Value entries = ReadEntries(file);
     if (!entries.contains(entry)) return std::nullopt;
     return entries[entry].dump();
 }

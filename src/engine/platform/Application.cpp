@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/Components.h"
@@ -55,6 +56,8 @@ void Begin(Application::Fault fault, Work work) {
 }  // namespace
 
 Application::Application(Options chosen) : options(std::move(chosen)) {
+    // Under a limit on file sizes, a write that passes it fails as on a full disk, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     Begin(Fault::Assets,
           [this] { Resources::SetRoot(options.assetFolder.empty() ? Platform::AssetFolder() : options.assetFolder); });
     Begin(Fault::Font, [] { Font::Load(); });

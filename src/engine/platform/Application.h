@@ -48,7 +48,8 @@ public:
         Fault fault;
     };
 
-    // Registers the engine's components. Throws a StartError if the assets, font, data folder or display are missing.
+    // Registers the engine's components, and has writes past a limit on file sizes fail instead of ending the program.
+    // Throws a StartError if the assets, font, data folder or display are missing.
     explicit Application(Options options);
     // Fires Platform::Quitting, then destroys the world.
     ~Application();

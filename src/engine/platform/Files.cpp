@@ -16,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* UnfinishedMark = ".unfinished-";
+// The system itself gives up on a longer chain of links, taking it for a loop.
+constexpr int MostLinks = 40;
 
 [[noreturn]] void ThrowUnwritable(int cause, const fs::path& file) {
     throw std::system_error(cause, std::generic_category(), "cannot write " + file.string());
@@ -47,6 +49,22 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     std::ostringstream contents;
     contents << stream.rdbuf();
     return std::move(contents).str();
+}
+
+std::optional<fs::path> FollowLinks(const fs::path& file) {
+    fs::path named = file;
+    int followed = 0;
+    std::error_code unknown;
+    while (fs::is_symlink(named, unknown)) {
+        if (++followed > MostLinks) return std::nullopt;
+        // A relative link names a place from its own folder; an absolute one replaces the whole path.
+        named = named.parent_path() / fs::read_symlink(named, unknown);
+        if (unknown) return std::nullopt;
+    }
+    if (followed == 0 || fs::exists(named, unknown)) return named;
+    const fs::path folder = named.parent_path();
+    if (!fs::is_directory(folder.empty() ? "." : folder, unknown)) return std::nullopt;
+    return named;
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view contents) {

@@ -12,7 +12,12 @@ namespace engine {
 // The whole file, or none if it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
-// Afterwards the file holds either all of its old contents or all of the new. Throws if it cannot be written.
+// The file that `file` names once every link on the way has been followed, or `file` itself if it is no link. None if a
+// link leads where no file can be: into a folder that isn't there, or round in a loop.
+std::optional<std::filesystem::path> FollowLinks(const std::filesystem::path& file);
+
+// Afterwards the file holds either all of its old contents or all of the new. A link in its place is replaced, so to
+// write through one, pass what FollowLinks answers. Throws if it cannot be written.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
 // Removes the temporary files of writes that a crash cut short. Nobody may be writing `file` meanwhile.

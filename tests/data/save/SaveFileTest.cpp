@@ -273,6 +273,131 @@ TEST_F(Saving, WhatIsNoFileInPlaceOfTheSaveIsNeverOpenedNorMoved) {
     }
 }
 
+// Each is made as named, the save's own first: a link at the first path, naming the second.
+using Links = std::vector<std::pair<fs::path, fs::path>>;
+
+void MakeLinks(const Links& links) {
+    for (const auto& [link, named] : links) fs::create_symlink(named, link);
+}
+
+bool AreAsMade(const Links& links) {
+    return std::ranges::all_of(links, [](const auto& made) {
+        std::error_code unknown;
+        return fs::is_symlink(made.first) && fs::read_symlink(made.first, unknown) == made.second;
+    });
+}
+
+TEST_F(Saving, ALinkInPlaceOfTheSaveIsFollowedAndItsFileIsReplacedBesideIt) {
+    const TempFolder elsewhere;
+    const std::string saved = Bytes();
+    const std::string damaged = "damaged";
+    const struct {
+        const char* what;
+        Links links;
+        fs::path at;  // where the save really is
+        std::optional<std::string> bytes;
+        Texts told;
+    } cases[] = {
+        {"a link to a save", {{file, elsewhere.path / "kept"}}, elsewhere.path / "kept", saved, {}},
+        {"a chain of relative links",
+         {{file, fs::relative(elsewhere.path / "first", folder.path)}, {elsewhere.path / "first", "second"}},
+         elsewhere.path / "second",
+         saved,
+         {}},
+        {"a link to a save not yet made", {{file, elsewhere.path / "new"}}, elsewhere.path / "new", std::nullopt, {}},
+        {"a link to a damaged save",
+         {{file, elsewhere.path / "damaged"}},
+         elsewhere.path / "damaged",
+         damaged,
+         {"存档无法读取。原文件已保留为：\ndamaged.unreadable-1"}},
+    };
+    for (const auto& [what, links, at, bytes, told] : cases) {
+        GlobalCache::Reset();
+        fs::remove(file);
+        if (bytes) folder.Write(at, *bytes);
+        MakeLinks(links);
+        tips.clear();
+        Relaunch();
+        EXPECT_EQ(Record().IsInit, bytes == saved) << what;
+        EXPECT_EQ(tips, told) << what;
+        if (!Record().IsInit) {
+            Record().NewGame(true);
+            Record().InitEntity(0);
+        }
+        Buy();
+        ASSERT_TRUE(ESaveSystem::SaveAndDrain()) << what;
+
+        EXPECT_TRUE(AreAsMade(links)) << what;
+        EXPECT_EQ(FileCount(), 2) << what << ": the link and the lock, nothing beside them";
+        Relaunch();
+        EXPECT_EQ(PlayerSystem::DD_Kill(), 1) << what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at))) << what;
+        if (bytes == damaged) {
+            EXPECT_EQ(engine::ReadFile(at.string() + ".unreadable-1"), damaged) << what;
+        }
+    }
+}
+
+TEST_F(Saving, ASaveThatCannotBeReachedIsToldAndNeverWrittenWhileTheGamePlaysOn) {
+    const TempFolder elsewhere;
+    const struct {
+        const char* what;
+        Links links;
+    } cases[] = {
+        {"a link into a folder that isn't there", {{file, elsewhere.path / "unmounted/gourdbd.saved"}}},
+        {"a link to itself", {{file, "gourdbd.saved"}}},
+        {"two links to each other", {{file, elsewhere.path / "back"}, {elsewhere.path / "back", file}}},
+        {"a link into a folder that is a loop",
+         {{file, elsewhere.path / "round/gourdbd.saved"}, {elsewhere.path / "round", "round"}}},
+    };
+    for (const auto& [what, links] : cases) {
+        GlobalCache::Reset();
+        fs::remove_all(elsewhere.path);
+        fs::create_directory(elsewhere.path);
+        fs::remove(file);
+        MakeLinks(links);
+        tips.clear();
+        Relaunch();
+        EXPECT_FALSE(Record().IsInit) << what;
+        Record().NewGame(true);
+        for (int save = 0; save < 3; ++save) EXPECT_FALSE(SaveOnce(false)) << what;
+        EXPECT_EQ(tips, Texts({ESaveSystem::SaveUnreachable, ESaveSystem::SaveFailed})) << what;
+        EXPECT_TRUE(AreAsMade(links)) << what;
+        EXPECT_EQ(FileCount(), 2) << what << ": the link and the lock, nothing beside them";
+        EXPECT_EQ(std::ranges::distance(fs::directory_iterator(elsewhere.path)), std::ssize(links) - 1) << what;
+    }
+}
+
+// A drive that was not mounted when the game began holds progress that the new game in memory must never replace.
+// One that goes away during a game holds the progress in memory, which reaches it again once it is back.
+TEST_F(Saving, ASaveOutOfReachAtTheStartIsNotWrittenWhenItComesBack) {
+    const TempFolder elsewhere;
+    const fs::path drive = elsewhere.path / "drive", mounted = elsewhere.path / "mounted";
+    const std::string saved = Bytes();
+    folder.Write(drive / "gourdbd.saved", saved);
+    fs::remove(file);
+    fs::create_symlink(mounted / "gourdbd.saved", file);
+
+    Relaunch();
+    Record().NewGame(true);
+    fs::rename(drive, mounted);
+    EXPECT_FALSE(SaveOnce(false));
+    EXPECT_FALSE(ESaveSystem::SaveAndDrain());
+    EXPECT_EQ(engine::ReadFile(mounted / "gourdbd.saved"), saved);
+    EXPECT_EQ(tips, Texts({ESaveSystem::SaveUnreachable, ESaveSystem::SaveFailed}));
+
+    Relaunch();
+    EXPECT_TRUE(Record().IsInit);
+    fs::rename(mounted, drive);
+    GlobalCache::LoadSave();
+    fs::rename(drive, mounted);
+    Buy();
+    EXPECT_TRUE(ESaveSystem::SaveAndDrain());
+    Relaunch();
+    EXPECT_EQ(PlayerSystem::DD_Kill(), 1);
+    EXPECT_EQ(tips, Texts({ESaveSystem::SaveUnreachable, ESaveSystem::SaveFailed, ESaveSystem::SaveUnreachable}));
+}
+
 TEST_F(Saving, ThePlayerHearsOnceThatSavesFailAndAgainOnlyAfterOneSucceeded) {
     const struct {
         bool isDiskFull = false;
