@@ -1,3 +1,6 @@
+#include "data/records/DataEntity.h"
+#include "data/records/DataSkill.h"
+#include "data/save/SavePayload.h"
 #include "engine/widgets/Text.h"
 #include "monsters/MonsterFixture.h"
 #include "monsters/detail/UIFormEntityInfo.h"
@@ -108,6 +111,57 @@ TEST_F(Detail, SkillsThatTheTableLacksAreGoneFromTheSavedMonstersPage) {
         game.Tap("UIFormEntityInfo.ButtonClose");
     }
     EXPECT_EQ(party.at(1)->Skills, Names{"丢果子"});
+}
+
+// Whatever its species and level, a monster whose saved skills are all unknown can still win a battle.
+TEST_F(Detail, AMonsterLeftWithoutSkillsKeepsTheLastItHasLearntThatCanKnockOutAnOpponent) {
+    const std::vector<const DataEntity*> species = DataSystem::GetEntityValues();
+    const auto slot = [](size_t position) -> SaveEntityPtr& {
+        const auto perPage = static_cast<size_t>(GlobalSystem::Data().Player_Entity_Box_Number);
+        return BoxSlot(static_cast<int>(position / perPage), static_cast<int>(position % perPage));
+    };
+    // What each species keeps at this level from the saved skills.
+    const auto kept = [&](int level, const Names& saved) {
+        for (size_t position = 0; position < species.size(); ++position) {
+            slot(position) = SaveEntity::New(species[position]->ID, level);
+            slot(position)->Skills = saved;
+        }
+        ESaveSystem::LoadPayload(SavePayload::Write(Record()));
+        std::map<std::string, Names> skills;
+        for (size_t position = 0; position < species.size(); ++position) {
+            skills[species[position]->ID] = slot(position)->Skills;
+        }
+        return skills;
+    };
+
+    // 萝卜兔 learns 撞击 at level 3, the thorn trap 种荆棘 at 6, the heal 晒太阳 at 9, 泼水 at 12, 萝卜炮 at 16 and the
+    // hedge 编篱笆 at 20. 哈基咪 learns 撒娇 at 6, 手下留情 at 9, which always leaves a tenth of the opponent's HP,
+    // 偷袭 at 21 and the buff 顺风 at 26.
+    const std::tuple<std::string, int, std::string> named[] = {
+        {"萝卜兔", 10, "撞击"}, {"萝卜兔", 12, "泼水"}, {"萝卜兔", 22, "萝卜炮"},
+        {"哈基咪", 10, "撒娇"}, {"哈基咪", 28, "偷袭"},
+    };
+    for (const auto& [id, level, skill] : named) {
+        EXPECT_EQ(kept(level, {"x"}).at(id), Names{skill}) << id << " " << level;
+    }
+
+    // None saved is repaired alike, without a line in the log for each.
+    for (int level = 1; level <= GlobalSystem::Data().Entity_Level_Max; ++level) {
+        const std::map<std::string, Names> skills = kept(level, {});
+        for (const DataEntity* each : species) {
+            const std::string at = fmt::format("{} at level {}", each->ID, level);
+            const Names& known = skills.at(each->ID);
+            ASSERT_EQ(known.size(), 1) << at;
+            const std::vector<DataSkillStudy>& rows = each->SkillList;
+            const auto learnt = std::ranges::find(rows, known[0], &DataSkillStudy::Skill);
+            ASSERT_NE(learnt, rows.end()) << at;
+            EXPECT_LE(learnt->Level, level) << at;
+            EXPECT_TRUE(DataSystem::GetSkill(known[0])->CanKill()) << at;
+            for (auto later = learnt + 1; later != rows.end() && later->Level <= level; ++later) {
+                EXPECT_FALSE(DataSystem::GetSkill(later->Skill)->CanKill()) << at << ": " << later->Skill;
+            }
+        }
+    }
 }
 
 TEST_F(Detail, VideosRaiseTwoIndividualValuesAndClearAnyEffort) {

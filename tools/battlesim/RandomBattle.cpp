@@ -18,12 +18,6 @@ constexpr int MaxSpeed = 4;
 constexpr int MaxTeamSize = 3;
 constexpr int LowestLevel = 5, HighestLevel = 70;
 
-// So that two teams cannot face each other for ever.
-bool CanKill(const DataSkill* skill) {
-    const bool onlySpawns = skill->HasAddSpawn() && skill->Attack() <= 0;
-    return SaveEntityControl::IsCombatSkill(*skill) && skill->AddType() != DataSkillAddType::NoDie && !onlySpawns;
-}
-
 int StageLevel(const DataMap& map, const DataMapItem& stage) {
     return stage.IsNPC() ? map.GetNPC(stage.ValueNPC())->Level() : map.GetEnemy(stage.ValueEnemy())->levelMax();
 }
@@ -57,8 +51,9 @@ RandomBattle::RandomBattle(int seed) : battle(seed), nextSkill(seed * 2) {
 
 SaveEntityList RandomBattle::NewTeam(int level) {
     const std::vector<const DataSkill*> skills = DataSystem::DictSkill().Values();
+    // So that two teams cannot face each other for ever.
     std::vector<const DataSkill*> lethal;
-    std::ranges::copy_if(skills, std::back_inserter(lethal), CanKill);
+    std::ranges::copy_if(skills, std::back_inserter(lethal), &DataSkill::CanKill);
 
     SaveEntityList team(Mathc::RandomMax(1, MaxTeamSize));
     for (SaveEntityPtr& monster : team) {

@@ -147,8 +147,9 @@ void Journey::UseThisNode() {
     }
 }
 
+// Beside a cure centre it heals where it stands.
 void Journey::Rest() {
-    StepTowards(*atlas::Find(LevelType::CureCenter).at(0).node);
+    Approach(*atlas::Find(LevelType::CureCenter).at(0).stage);
 }
 
 bool Journey::NeedsTraining(const DataMapItem& trainer) const {
@@ -183,6 +184,7 @@ void Journey::Approach(const DataMapItem& stage) {
 }
 
 void Journey::StepTowards(const DataMapItem& node) {
+    if (&node == &atlas::Here()) return;
     hands.Tap(fmt::format("UIFormLevel.MapNodes[{}].Button", atlas::DirectionTo(node)));
 }
 

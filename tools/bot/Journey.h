@@ -33,6 +33,7 @@ private:
     void Challenge(const DataMapItem& trainer);
     // One step towards the stage, or its start.
     void Approach(const DataMapItem& stage);
+    // None if it stands there already.
     void StepTowards(const DataMapItem& node);
 
     Diary& diary;

@@ -14,11 +14,6 @@ bool IsRealElement(DataEntityClassType element) {
     return element >= DataEntityClassType::None && element < DataEntityClassType::End;
 }
 
-bool DealsDamage(const DataSkill& skill) {
-    if (skill.TypeEff() == DataEffectType::Buff || skill.TypeEff() == DataEffectType::Cure) return false;
-    return !skill.HasAddSpawn() || skill.Attack() > 0;
-}
-
 void CheckLearnList(const Report& at, const std::vector<DataSkillStudy>& rows) {
     if (!at.Require(!rows.empty(), "learns no skill")) return;
     at.Require(std::ranges::is_sorted(rows, {}, &DataSkillStudy::Level), "its learn rows do not ascend");
@@ -26,7 +21,7 @@ void CheckLearnList(const Report& at, const std::vector<DataSkillStudy>& rows) {
     for (const DataSkillStudy& row : rows) {
         at.Require(std::ranges::count(rows, row.Skill, &DataSkillStudy::Skill) == 1, "learns " + row.Skill + " twice");
         const DataSkill* skill = at.Names("skill", DataSystem::DictSkill(), row.Skill);
-        harmless.push_back(skill && !DealsDamage(*skill));
+        harmless.push_back(skill && !skill->CanKill());
         const auto recent = harmless.end() - std::min<int>(RecentSkills, std::ssize(harmless));
         at.Require(std::count(recent, harmless.end(), true) < GlobalSystem::Data().Skill_Number,
                    fmt::format("at level {} a wild one may know no damaging skill", row.Level));

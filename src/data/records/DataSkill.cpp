@@ -15,6 +15,11 @@ bool DataSkill::HasConfigValue(std::string_view text) {
     return !id.empty() && id != "0" && id != "None" && id != "Default" && id != "默认";
 }
 
+bool DataSkill::CanKill() const {
+    if (TypeEff() == DataEffectType::Buff || TypeEff() == DataEffectType::Cure) return false;
+    return AddType() != DataSkillAddType::NoDie && (!HasAddSpawn() || Attack() > 0);
+}
+
 int DataSkill::AttackInfo() const {
     return PowerShown(GetDataF(Column::Attack), 1);
 }

@@ -46,6 +46,9 @@ public:
     int AttackSumInfo() const;
     bool IsBuff() const { return IsBuffValue(AddValue()); }
     bool HasAddSpawn() const { return HasConfigValue(AddSpawn()); }
+    // Whether its own hit can knock out an opponent, so that a monster that knows it can win a battle. A heal, a buff,
+    // a skill that only leaves a spawn and a hit that spares its target cannot.
+    bool CanKill() const;
 
     BOOST_DESCRIBE_CLASS(DataSkill, (DataColumns<DataSkillType>), (), (), ())
 };

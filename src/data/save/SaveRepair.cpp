@@ -8,6 +8,7 @@
 #include "data/player/PlayerSystem.h"
 #include "data/records/DataLevel.h"
 #include "data/records/DataMap.h"
+#include "data/records/DataSkill.h"
 #include "data/records/Lookup.h"
 #include "data/save/GlobalCacheData.h"
 #include "data/save/SavedFields.h"
@@ -54,7 +55,8 @@ void RepairStats(DataPacket& packet) {
 }
 
 // The monster page looks up every skill, while the battle passes over the ones it lacks. One left without any keeps the
-// last one that its species learns by its level, the one that a level-up would have offered it last.
+// last that its species learns by its level and that can knock out an opponent, so that it can still win a battle;
+// content-check demands one at level 1.
 void RepairSkills(SaveEntity& monster) {
     std::erase_if(monster.Skills, [](const std::string& id) {
         const bool isKnown = DataSystem::IsSkill(id);
@@ -62,9 +64,12 @@ void RepairSkills(SaveEntity& monster) {
         return !isKnown;
     });
     if (!monster.Skills.empty()) return;
-    std::vector<std::string> learnt = DataSystem::GetSkillAll(monster.Data().ID, monster.Level);
-    std::erase_if(learnt, [](const std::string& id) { return !DataSystem::IsSkill(id); });
-    if (!learnt.empty()) monster.Skills = {learnt.back()};
+    const std::vector<std::string> learnt = DataSystem::GetSkillAll(monster.Data().ID, monster.Level);
+    const auto kept = std::find_if(learnt.rbegin(), learnt.rend(), [](const std::string& id) {
+        const DataSkill* skill = DataSystem::DictSkill().ValueOr(id, nullptr);
+        return skill && skill->CanKill();
+    });
+    if (kept != learnt.rend()) monster.Skills = {*kept};
 }
 
 void RepairMonster(const SaveEntityPtr& monster) {
