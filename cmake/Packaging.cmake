@@ -1,8 +1,12 @@
 # `cmake --install` puts the game under PREFIX/bin, its baked assets under PREFIX/share/gourdbound, where the program
-# looks for them, and a desktop entry and icon where desktops find them. `cpack` makes a Debian package of the same.
+# looks for them, and a desktop entry and icon where desktops find them. `cpack` makes a Debian package of the same,
+# with the program in /usr/games as Debian keeps games.
 include(GNUInstallDirs)
 
-install(TARGETS gourdbound RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program's folder is chosen as the install runs, since cpack runs the very same install.
+install(CODE "if(NOT DEFINED GOURDBOUND_PROGRAM_DIR)\n  set(GOURDBOUND_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})\nendif()")
+install(TARGETS gourdbound RUNTIME DESTINATION "\${GOURDBOUND_PROGRAM_DIR}")
+set(CPACK_CUSTOM_INSTALL_VARIABLES GOURDBOUND_PROGRAM_DIR=games)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/gourdbound/assets)
 install(FILES packaging/gourdbound.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES assets/UI/Sprite/AppIcon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
