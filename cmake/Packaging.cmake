@@ -1,6 +1,6 @@
 # `cmake --install` puts the game under PREFIX/bin, its baked assets under PREFIX/share/gourdbound, where the program
-# looks for them, and a desktop entry and icon where desktops find them. `cpack` makes a Debian package of the same,
-# with the program in /usr/games as Debian keeps games.
+# looks for them, a desktop entry and icon where desktops find them, and its manual page and changelog. `cpack` makes a
+# Debian package of the same, with the program in /usr/games as Debian keeps games.
 include(GNUInstallDirs)
 
 # The program's folder is chosen as the install runs, since cpack runs the very same install.
@@ -18,6 +18,21 @@ file(READ packaging/copyright game_copyright)
 file(READ ${FONT_COPYRIGHT} font_copyright)
 file(WRITE ${CMAKE_BINARY_DIR}/copyright "${game_copyright}${font_copyright}")
 install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/gourdbound)
+
+# Debian's tools read the manual page and the changelog compressed, and -n leaves out the time so that builds agree.
+set(documents)
+foreach(document IN ITEMS gourdbound.6 changelog)
+    set(compressed ${CMAKE_BINARY_DIR}/${document}.gz)
+    add_custom_command(OUTPUT ${compressed}
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/${document} ${CMAKE_BINARY_DIR}/${document}
+        COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/${document}
+        DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${document}
+        VERBATIM)
+    list(APPEND documents ${compressed})
+endforeach()
+add_custom_target(package_documents ALL DEPENDS ${documents})
+install(FILES ${CMAKE_BINARY_DIR}/gourdbound.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/gourdbound)
 
 set(icon_png ${CMAKE_BINARY_DIR}/gourdbound.png)
 add_custom_command(OUTPUT ${icon_png}

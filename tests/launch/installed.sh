@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into an empty prefix as a player would, and checks that each file lands where the README says,
-# that the desktop entry finds the program through the player's PATH, and that the program finds its assets from there.
+# that the desktop entry and man find the program and its page through the player's PATH, that the program finds its
+# assets from there, and that the page shows without a warning.
 # usage: installed.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -15,7 +16,7 @@ fail() {
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/gourdbound share/gourdbound/assets/Scenes share/applications/gourdbound.desktop \
     share/icons/hicolor/scalable/apps/gourdbound.svg share/icons/hicolor/256x256/apps/gourdbound.png \
-    share/doc/gourdbound/copyright; do
+    share/doc/gourdbound/copyright share/doc/gourdbound/changelog.gz share/man/man6/gourdbound.6.gz; do
     [[ -e $prefix/$file ]] || fail "PREFIX/$file is missing"
 done
 
@@ -29,4 +30,9 @@ said=$(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$prefix/bin/gourdbou
     fail "the installed game started with a data folder below /dev/null"
 [[ $said == *"cannot make the data folder"* ]] || fail "the installed game stopped before its data folder: $said"
 
-echo "installed: every file is in place, and the game is found and finds its assets"
+page=$(env -u MANPATH PATH="$path" man -w gourdbound) || fail "man finds no page for gourdbound"
+[[ $page == "$prefix/share/man/man6/gourdbound.6.gz" ]] || fail "man finds $page in place of the installed page"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) ||
+    fail "man cannot show the page: $warnings"
+[[ -z $warnings ]] || fail "the manual page shows with warnings: $warnings"
+echo "installed: every file is in place, and the game and its page are found"

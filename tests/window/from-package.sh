@@ -19,7 +19,7 @@ fail() {
 dpkg-deb --extract "$package" "$root"
 for file in usr/games/gourdbound usr/share/gourdbound/assets/Scenes usr/share/applications/gourdbound.desktop \
     usr/share/icons/hicolor/scalable/apps/gourdbound.svg usr/share/icons/hicolor/256x256/apps/gourdbound.png \
-    usr/share/doc/gourdbound/copyright; do
+    usr/share/doc/gourdbound/copyright usr/share/doc/gourdbound/changelog.gz usr/share/man/man6/gourdbound.6.gz; do
     [[ -e $root/$file ]] || fail "the package lacks $file"
 done
 for library in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libbox2d2 libgl1; do
