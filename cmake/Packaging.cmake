@@ -47,9 +47,11 @@ set(CPACK_PACKAGE_NAME gourdbound)
 set(CPACK_PACKAGE_VENDOR "The Gourdbound developers")
 set(CPACK_PACKAGE_CONTACT "The Gourdbound developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "葫芦寻妖记, an offline monster-collecting role-playing game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Travel the lands with a gourd, catch monsters, raise, evolve and breed them, and fight trainers and bosses in "
-    "real-time battles. All texts are in Chinese. Plays offline.")
+# Debian shows the description as it is wrapped here.
+set(CPACK_PACKAGE_DESCRIPTION [[
+Travel the lands with a gourd, catch monsters, raise, evolve and breed them,
+and fight trainers and bosses in real-time battles. All texts are in Chinese.
+Plays offline.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

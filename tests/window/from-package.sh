@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Unpacks the game's Debian package into an empty folder, checks what it holds, starts the game from there as its
-# desktop entry names it, in a window on the current display, and asks it to quit once it shows its first picture.
+# Unpacks the game's Debian package into an empty folder, checks what it holds and says of itself, starts the game
+# from there as its desktop entry names it, in a window on the current display, and asks it to quit once it shows its
+# first picture.
 # usage: xvfb-run from-package.sh PACKAGE.deb
 set -euo pipefail
 package=$1
@@ -25,6 +26,8 @@ done
 for library in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libbox2d2 libgl1; do
     [[ $(dpkg-deb --field "$package" Depends) == *"$library"* ]] || fail "the package does not depend on $library"
 done
+# A list in CMake is joined with ';', which would then stand in the middle of the text.
+[[ $(dpkg-deb --field "$package" Description) != *';'* ]] || fail "the description holds a ';'"
 
 # As the desktop would find it: by its full path, or on Debian's PATH for users.
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$root/usr/share/applications/gourdbound.desktop")
