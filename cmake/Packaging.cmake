@@ -45,7 +45,8 @@ install(FILES ${icon_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME gourdbound)
 set(CPACK_PACKAGE_VENDOR "The Gourdbound developers")
-set(CPACK_PACKAGE_CONTACT "The Gourdbound developers")
+# The game has no mail address of its own; .invalid is the name kept for addresses that reach nobody.
+set(CPACK_PACKAGE_CONTACT "The Gourdbound developers <developers@gourdbound.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "葫芦寻妖记, an offline monster-collecting role-playing game")
 # Debian shows the description as it is wrapped here.
 set(CPACK_PACKAGE_DESCRIPTION [[
