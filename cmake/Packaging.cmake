@@ -59,7 +59,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL opens the OpenGL libraries while running, so the linked libraries do not name them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri")
-# The pictures are compressed already, so the quickest compression packs them about as small as any.
-set(CPACK_DEBIAN_COMPRESSION_TYPE zstd)
+# Every tool of Debian 12 reads xz; compressing in parallel keeps the wait short.
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_THREADS 0)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
