@@ -16,6 +16,19 @@ namespace {
 
 constexpr const char* Usage = "usage: gourdbound [--size WIDTHxHEIGHT] [--data-dir FOLDER] [--verbose]";
 
+// What --help adds below the usage line.
+std::string Help() {
+    const engine::Application::Options defaults;
+    return fmt::format(
+        "  --size WIDTHxHEIGHT  open the window at that size (default {}x{})\n"
+        "  --data-dir FOLDER    keep the save in FOLDER (default the data folder)\n"
+        "  --verbose            also log what the game does (default off: only faults)\n"
+        "  -h, --help           show this help and quit\n"
+        "The save is gourdbd.saved in the data folder: ~/.local/share/gourdbound, or\n"
+        "$XDG_DATA_HOME/gourdbound when XDG_DATA_HOME is set.\n",
+        defaults.width, defaults.height);
+}
+
 struct CommandLine {
     engine::Application::Options options{.title = Game::Title, .icon = "UI/Sprite/AppIcon"};
     bool isVerbose = false;
@@ -45,7 +58,7 @@ CommandLine Read(std::span<char*> arguments) {
             line.options.dataFolder = value();
         } else if (option == "--verbose") {
             line.isVerbose = true;
-        } else if (option == "--help") {
+        } else if (option == "--help" || option == "-h") {
             line.wantsHelp = true;
         } else {
             throw std::invalid_argument(fmt::format("unknown option {}; {}", option, Usage));
@@ -125,7 +138,7 @@ int main(int argc, char** argv) {
     try {
         const CommandLine line = Read({argv, static_cast<size_t>(argc)});
         if (line.wantsHelp) {
-            fmt::print("{}\n", Usage);
+            fmt::print("{}\n{}", Usage, Help());
             return 0;
         }
         if (!line.isVerbose) HideInfoLines();
