@@ -29,6 +29,12 @@ std::string Help() {
         defaults.width, defaults.height);
 }
 
+// The command line could not be read.
+class BadCommandLine : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
 struct CommandLine {
     engine::Application::Options options{.title = Game::Title, .icon = "UI/Sprite/AppIcon"};
     bool isVerbose = false;
@@ -40,7 +46,7 @@ void ReadSize(std::string_view text, engine::Application::Options& options) {
     options.width = engine::ParseInt(sides.front()).value_or(0);
     options.height = engine::ParseInt(sides.back()).value_or(0);
     if (sides.size() != 2 || options.width <= 0 || options.height <= 0) {
-        throw std::invalid_argument(fmt::format("\"{}\" is not a size such as 1280x720", text));
+        throw BadCommandLine(fmt::format("\"{}\" is not a size such as 1280x720", text));
     }
 }
 
@@ -49,7 +55,7 @@ CommandLine Read(std::span<char*> arguments) {
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view option = arguments[i];
         const auto value = [&] {
-            if (++i == arguments.size()) throw std::invalid_argument(fmt::format("{} needs a value", option));
+            if (++i == arguments.size()) throw BadCommandLine(fmt::format("{} needs a value", option));
             return arguments[i];
         };
         if (option == "--size") {
@@ -61,7 +67,7 @@ CommandLine Read(std::span<char*> arguments) {
         } else if (option == "--help" || option == "-h") {
             line.wantsHelp = true;
         } else {
-            throw std::invalid_argument(fmt::format("unknown option {}; {}", option, Usage));
+            throw BadCommandLine(fmt::format("unknown option {}; {}", option, Usage));
         }
     }
     return line;
@@ -95,18 +101,9 @@ struct Reason {
     std::string_view cause, remedy;
 };
 
-Reason ReasonOf(const std::exception& error, std::span<char*> arguments) {
+Reason ReasonOf(const std::exception& error) {
     using Fault = engine::Application::Fault;
-    const auto isMisread = [&] {
-        // Nothing runs before the command line is read, so reading it again tells whether it was what failed.
-        try {
-            Read(arguments);
-            return false;
-        } catch (const std::exception&) {
-            return true;
-        }
-    };
-    if (isMisread()) return {"命令行参数有误", "请检查启动游戏的命令。"};
+    if (dynamic_cast<const BadCommandLine*>(&error)) return {"命令行参数有误", "请检查启动游戏的命令。"};
     if (dynamic_cast<const BrokenStartScene*>(&error)) return {"开始场景已损坏", "请重新安装游戏。"};
     const auto* start = dynamic_cast<const engine::Application::StartError*>(&error);
     if (!start) return {};
@@ -121,8 +118,8 @@ Reason ReasonOf(const std::exception& error, std::span<char*> arguments) {
 
 // Says why the game cannot start on stderr, in Chinese too where it knows the cause, and in a box on the desktop,
 // since a start from the desktop's menu has no terminal to show that line.
-int Refuse(const std::exception& error, std::span<char*> arguments) {
-    const Reason reason = ReasonOf(error, arguments);
+int Refuse(const std::exception& error) {
+    const Reason reason = ReasonOf(error);
     const std::string line = fmt::format("gourdbound: {}", error.what());
     fmt::print(stderr, "{}{}\n", line, reason.cause.empty() ? "" : fmt::format("（{}）", reason.cause));
     std::string message = fmt::format("{}无法启动", Game::Title);
@@ -148,6 +145,6 @@ int main(int argc, char** argv) {
         application.Run();
         return 0;
     } catch (const std::exception& error) {
-        return Refuse(error, {argv, static_cast<size_t>(argc)});
+        return Refuse(error);
     }
 }
