@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/platform/DriverAllocations.h"
 #include "engine/platform/Sdl.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
@@ -96,6 +97,44 @@ TEST_F(Rendering, AFrameWithMoreNewPicturesThanItLoadsIsHeldUntilWhole) {
 
 namespace {
 
+// The renderer of the fixture's window, which its first drawing opens and which is the last window.
+SDL_Renderer* WindowRenderer() {
+    SDL_Renderer* renderer = nullptr;
+    for (Uint32 id = 1; id < 1000; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) renderer = SDL_GetRenderer(window);
+    }
+    return renderer;
+}
+
+// What a region shows, drawn pixel for pixel over black at the top left of the renderer's screen.
+Bitmap Drawn(SDL_Renderer& renderer, const Region& region) {
+    const DriverAllocations driver;
+    SDL_Texture* texture = region.texture->Prepare(false);
+    glm::ivec2 textureSize(0);
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureSize.x, &textureSize.y);
+    const glm::ivec2 size = region.size, corner = glm::round(region.uvTopLeft * Vec2(textureSize));
+    const SDL_Rect from{corner.x, corner.y, size.x, size.y}, to{0, 0, size.x, size.y};
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer);
+    SDL_RenderCopy(&renderer, texture, &from, &to);
+    Bitmap drawn(size.x, size.y);
+    SDL_RenderReadPixels(&renderer, &to, SDL_PIXELFORMAT_RGBA32, drawn.pixels.data(), size.x * 4);
+    return drawn;
+}
+
+// How far what a region shows strays from the premultiplied picture it was made from.
+int Misfit(SDL_Renderer& renderer, const Region& region, const Bitmap& picture) {
+    const Bitmap drawn = Drawn(renderer, region);
+    if (drawn.width != picture.width || drawn.height != picture.height) return 255;
+    int misfit = 0;
+    for (size_t i = 0; i < drawn.pixels.size(); ++i) {
+        for (int channel = 0; channel < 3; ++channel) {
+            misfit = std::max(misfit, std::abs(drawn.pixels[i][channel] - picture.pixels[i][channel]));
+        }
+    }
+    return misfit;
+}
+
 // Lists of two texture caches, whose textures are told apart by the order in which they first come.
 testing::AssertionResult AreSame(const DrawList& one, const DrawList& other) {
     const auto bytes = [](auto items) { return std::as_bytes(items); };
@@ -124,12 +163,9 @@ testing::AssertionResult AreSame(const DrawList& one, const DrawList& other) {
 // covers the screen and so forgets what was asked for before it.
 TEST_F(Rendering, ARunOfPicturesListsAndLoadsWhatDrawingThemOneByOneDoes) {
     using Renderer = SdlPointer<SDL_Renderer, SDL_DestroyRenderer>;
-    // The fixture's window, which its first drawing opens, is the last one; SDL's own renderer draws into a surface.
+    // SDL's own renderer draws into a surface.
     app.Draw();
-    SDL_Renderer* own = nullptr;
-    for (Uint32 id = 1; id < 1000; ++id) {
-        if (SDL_Window* window = SDL_GetWindowFromID(id)) own = SDL_GetRenderer(window);
-    }
+    SDL_Renderer* own = WindowRenderer();
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 256, 192, 32, SDL_PIXELFORMAT_RGBA32));
     const Renderer software(SDL_CreateSoftwareRenderer(surface.get()));
     ASSERT_TRUE(own && software) << SDL_GetError();
@@ -170,6 +206,69 @@ TEST_F(Rendering, ARunOfPicturesListsAndLoadsWhatDrawingThemOneByOneDoes) {
             }
         }
     }
+}
+
+// Glyphs too many for the atlas get textures of their own, which go once a frame shows none of them, as those of
+// large pictures do; and when the glyphs are asked for again, each shows its pixels at once.
+TEST_F(Rendering, GlyphsThatLostTheirOwnTexturesShowAgainWhole) {
+    Screen::Set({300, 300});
+    app.Draw();
+    SDL_Renderer& renderer = *WindowRenderer();
+    TextureCache textures(renderer);
+    std::vector<char32_t> characters;
+    for (char32_t character = U'一'; characters.size() < 400; ++character) {
+        if (Font::HasGlyph(character)) characters.push_back(character);
+    }
+    const auto ask = [&] {
+        textures.BeginFrame();
+        std::vector<const Region*> regions;
+        for (const char32_t character : characters) regions.push_back(&textures.Glyph(character, 200, 0));
+        textures.Finish();
+        return regions;
+    };
+    ask();
+    EXPECT_GT(textures.LoadedOwnPixels(), 0);
+    for (int frame = 0; frame < 700; ++frame) {
+        textures.BeginFrame();
+        textures.Finish();
+    }
+    EXPECT_EQ(textures.LoadedOwnPixels(), 0);
+
+    const std::vector<const Region*> regions = ask();
+    int own = 0;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        if (regions[i]->uvSize != Vec2(1)) continue;
+        ++own;
+        EXPECT_LE(Misfit(renderer, *regions[i], Font::Rasterise(characters[i], 200, 0)), 1) << i;
+    }
+    EXPECT_GT(own, 100);
+}
+
+// A new picture takes the texture of one of its size that is out of sight, but never a glyph's, which has no file
+// to load from again: both show their own pixels afterwards.
+TEST_F(Rendering, ANewPictureLeavesTheTextureOfAGlyphOfItsSize) {
+    const Bitmap glyph = Font::Rasterise(U'妖', 600, 0);
+    const Bitmap red(glyph.width, glyph.height, {255, 0, 0, 255});
+    AddPicture("GlyphSized", red);
+    Screen::Set(Vec2(glyph.width, glyph.height));
+    app.Draw();
+    SDL_Renderer& renderer = *WindowRenderer();
+    TextureCache textures(renderer);
+    // Each frame shows one of the two.
+    const auto shown = [&](auto ask) -> const Region& {
+        textures.BeginFrame();
+        const Region& region = ask();
+        textures.Finish();
+        return region;
+    };
+    const auto glyphRegion = [&]() -> const Region& { return textures.Glyph(U'妖', 600, 0); };
+    const auto pictureRegion = [&]() -> const Region& {
+        return textures.Picture(*Resources::FindSprite("GlyphSized"), 0);
+    };
+    ASSERT_EQ(shown(glyphRegion).uvSize, Vec2(1));  // a texture of its own
+    EXPECT_EQ(Misfit(renderer, shown(pictureRegion), red), 0);
+    EXPECT_LE(Misfit(renderer, shown(glyphRegion), glyph), 1);
+    EXPECT_EQ(textures.LoadedOwnPixels(), 2.0f * glyph.width * glyph.height);
 }
 
 TEST(PictureFile, EveryLevelComesBackAsItWasAndDamageIsRefused) {

@@ -47,14 +47,21 @@ float TextureCache::LoadedOwnPixels() const {
     return pixels;
 }
 
+// A picture keeps its place and loads again from its file when it is next shown; what was made from a bitmap is
+// forgotten, and is made again when it is next asked for.
 void TextureCache::DropUnusedTextures() {
     const int patience = LoadedOwnPixels() > PixelBudget ? 0 : IdleFrames;
-    for (Entry* entry : ownTextures) {
-        if (entry->isLoaded && frame - entry->lastUsed > patience) {
-            entry->own->Release();
-            entry->isLoaded = false;
+    std::erase_if(ownTextures, [&](Entry* entry) {
+        if (!entry->isLoaded || frame - entry->lastUsed <= patience) return false;
+        if (entry->isFromBitmap) {
+            const Key key = entry->key;
+            entries.erase(key);
+            return true;
         }
-    }
+        entry->own->Release();
+        entry->isLoaded = false;
+        return false;
+    });
 }
 
 const Region& TextureCache::White() {
@@ -158,12 +165,13 @@ void TextureCache::Load(Entry& entry, const Sprite& sprite, int level) {
 
 // Making a large texture costs the driver far more than writing one: it clears the new memory. So a picture that
 // this frame does not show gives up its texture to a new one of its size, as when one backdrop takes the place of
-// another, and loads again when it is next shown.
+// another, and loads again when it is next shown. What was made from a bitmap has nothing to load from, and keeps its
+// own.
 void TextureCache::TakeOverTexture(Entry& entry) {
     Entry* giver = nullptr;
     for (Entry* other : ownTextures) {
-        if (other->isLoaded && other->lastUsed != frame && other->region.size == entry.region.size &&
-            (!giver || other->lastUsed < giver->lastUsed)) {
+        if (!other->isFromBitmap && other->isLoaded && other->lastUsed != frame &&
+            other->region.size == entry.region.size && (!giver || other->lastUsed < giver->lastUsed)) {
             giver = other;
         }
     }
@@ -186,16 +194,17 @@ TextureCache::Entry* TextureCache::Find(Key key) {
     return found == entries.end() ? nullptr : &found->second;
 }
 
+// Kept only once it is written, so that a texture the card refuses leaves nothing behind without its pixels.
 TextureCache::Entry& TextureCache::Add(Key key, const Bitmap& bitmap) {
-    Entry& entry = Reserve(key, {bitmap.width, bitmap.height});
+    Entry entry = Place(key, {bitmap.width, bitmap.height});
     entry.region.origin = bitmap.origin;
     Write(entry, bitmap);
-    entry.isLoaded = true;
-    return entry;
+    entry.isLoaded = entry.isFromBitmap = true;
+    return Keep(std::move(entry));
 }
 
-TextureCache::Entry& TextureCache::Reserve(Key key, glm::ivec2 size) {
-    Entry entry{{&shared, Vec2(0), Vec2(1), size, Vec2(0)}};
+TextureCache::Entry TextureCache::Place(Key key, glm::ivec2 size) {
+    Entry entry{key, {&shared, Vec2(0), Vec2(1), size, Vec2(0)}};
     if (const auto place = atlas.Allocate(size + 2)) {
         entry.tile = place->tile;
         entry.topLeft = place->topLeft;
@@ -205,9 +214,13 @@ TextureCache::Entry& TextureCache::Reserve(Key key, glm::ivec2 size) {
         entry.own = std::make_unique<Texture>(renderer, size);
         entry.region.texture = entry.own.get();
     }
-    Entry& added = entries.emplace(key, std::move(entry)).first->second;
-    if (added.own) ownTextures.push_back(&added);
-    return added;
+    return entry;
+}
+
+TextureCache::Entry& TextureCache::Keep(Entry&& entry) {
+    Entry& kept = entries.emplace(entry.key, std::move(entry)).first->second;
+    if (kept.own) ownTextures.push_back(&kept);
+    return kept;
 }
 
 void TextureCache::Write(Entry& entry, const Bitmap& bitmap) {

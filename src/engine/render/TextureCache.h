@@ -67,12 +67,16 @@ private:
     static constexpr int NoTile = -1;
 
     struct Entry {
+        Key key;
         Region region;
         int tile = NoTile;
         glm::ivec2 topLeft{0};
         std::unique_ptr<Texture> own;  // kept while unloaded, so that the region's texture holds
         int lastUsed = 0;
         bool isLoaded = false, isShown = false;
+        // Made from a bitmap that is not kept, as a glyph is: with no file to load from again, it is in the cache
+        // only while it holds its pixels, and is made anew when it is next asked for.
+        bool isFromBitmap = false;
     };
     struct Baked {
         Key number;
@@ -94,7 +98,9 @@ private:
     const Baked& BakedOf(const Sprite& sprite);
     Entry* Find(Key key);
     Entry& Add(Key key, const Bitmap& bitmap);
-    Entry& Reserve(Key key, glm::ivec2 size);
+    Entry& Reserve(Key key, glm::ivec2 size) { return Keep(Place(key, size)); }
+    Entry Place(Key key, glm::ivec2 size);
+    Entry& Keep(Entry&& entry);
     void Load(Entry& entry, const Sprite& sprite, int level);
     void TakeOverTexture(Entry& entry);
     void Write(Entry& entry, const Bitmap& bitmap);
@@ -106,7 +112,7 @@ private:
     Texture shared;
     Atlas atlas;
     std::unordered_map<Key, Entry> entries;
-    std::vector<Entry*> ownTextures;  // their entries stay, as they hold no pixels once unloaded
+    std::vector<Entry*> ownTextures;  // those of pictures stay, as they hold no pixels once unloaded
     std::unordered_map<const Sprite*, Baked> baked;
     std::vector<Shown> shown;  // so far this frame
     Bitmap framed;             // kept from one picture to the next, so that loading one asks for no fresh memory
